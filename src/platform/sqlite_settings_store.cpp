@@ -84,7 +84,9 @@ void syncDirectory(const std::filesystem::path& dir) {
 }
 
 // An empty string_view may carry a null pointer, which SQLite would bind as NULL.
-const char* nonNull(std::string_view s) { return s.data() ? s.data() : ""; }
+const char* nonNull(std::string_view s) {
+  return s.data() ? s.data() : "";
+}
 
 }  // namespace
 
@@ -103,32 +105,49 @@ struct SqliteSettingsStore::Db {
 
   // Opens and checks the file and loads its rows into cache.
   Attempt open(const std::filesystem::path& file, MemorySettingsStore& cache) {
-    int rc = sqlite3_open_v2(file.c_str(), &handle,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return failure(handle, rc);
     sqlite3_extended_result_codes(handle, 1);
 
-    // Checked before anything writes to the file, so a damaged file is kept as found.
+    // Everything up to the journal mode only reads: setting it rewrites the header of a file
+    // in another mode, and a damaged or foreign file is to be kept as found.
     std::string check;
     rc = queryText(handle, "PRAGMA quick_check(1)", check);
     if (rc != SQLITE_OK) return failure(handle, rc);
     if (check != "ok") return {Outcome::kCorrupt, "quick_check: " + check};
 
+    std::string found;
+    rc = queryText(handle, "SELECT name FROM sqlite_schema WHERE name = 'settings'", found);
+    if (rc != SQLITE_OK) return failure(handle, rc);
+    if (!found.empty()) {
+      sqlite3_stmt* select = nullptr;
+      rc = sqlite3_prepare_v2(handle, kSelect, -1, &select, nullptr);
+      if (rc != SQLITE_OK) return prepareFailure(handle, rc);
+      while ((rc = sqlite3_step(select)) == SQLITE_ROW) load(select, cache);
+      sqlite3_finalize(select);
+      if (rc != SQLITE_DONE) return failure(handle, rc);
+      if (Attempt a = prepareUpsert(); a.outcome != Outcome::kOk) return a;
+    }
+
+    // Where WAL cannot work (no shared memory) SQLite keeps its rollback journal, which with
+    // synchronous FULL is just as durable, only slower.
     std::string mode;
     rc = queryText(handle, "PRAGMA journal_mode=WAL", mode);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(handle, kCreate, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK && found.empty()) {
+      rc = sqlite3_exec(handle, kCreate, nullptr, nullptr, nullptr);
+    }
     if (rc != SQLITE_OK) return failure(handle, rc);
+    return found.empty() ? prepareUpsert() : Attempt{};
+  }
 
-    sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(handle, kSelect, -1, &select, nullptr);
-    if (rc != SQLITE_OK) return prepareFailure(handle, rc);
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) load(select, cache);
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return failure(handle, rc);
-
-    rc = sqlite3_prepare_v3(handle, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+  Attempt prepareUpsert() {
+    const int rc =
+        sqlite3_prepare_v3(handle, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
     if (rc != SQLITE_OK) return prepareFailure(handle, rc);
     return {};
   }
@@ -184,7 +203,7 @@ void SqliteSettingsStore::open(const std::filesystem::path& dir) {
   if (a.outcome == Outcome::kCorrupt) {
     cache_ = MemorySettingsStore{};
     // Closing would otherwise checkpoint the WAL into the damaged file.
-    sqlite3_db_config(db->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (db->handle) sqlite3_db_config(db->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db.reset();
     std::string aside, why;
     if (!moveAside(aside, why)) {
@@ -216,12 +235,11 @@ bool SqliteSettingsStore::moveAside(std::string& aside, std::string& why) const 
   const std::string base = source + ".corrupt-" + compactUtc(now);
   std::error_code ec;
   aside = base;
-  for (int n = 2; std::filesystem::exists(aside, ec) ||
-                  std::filesystem::exists(aside + "-wal", ec);
+  for (int n = 2; std::filesystem::exists(aside, ec) || std::filesystem::exists(aside + "-wal", ec);
        ++n) {
     aside = base + "-" + std::to_string(n);
   }
-  // The -wal must go too: left behind, it would be replayed into the fresh file.
+  // The -wal may hold the newest pages of the damaged file; it goes with it.
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::string from = source + suffix;
     if (!std::filesystem::exists(from, ec)) continue;
@@ -250,8 +268,7 @@ void SqliteSettingsStore::save(std::string_view key, const std::int32_t* number,
   int rc = sqlite3_bind_text64(st, 1, nonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   if (rc == SQLITE_OK) rc = number ? sqlite3_bind_int(st, 2, *number) : sqlite3_bind_null(st, 2);
   if (rc == SQLITE_OK) {
-    rc = text ? sqlite3_bind_text64(st, 3, nonNull(*text), text->size(), SQLITE_STATIC,
-                                    SQLITE_UTF8)
+    rc = text ? sqlite3_bind_text64(st, 3, nonNull(*text), text->size(), SQLITE_STATIC, SQLITE_UTF8)
               : sqlite3_bind_null(st, 3);
   }
   // Autocommit: the upsert is its own transaction, synced before step returns.
@@ -260,8 +277,8 @@ void SqliteSettingsStore::save(std::string_view key, const std::int32_t* number,
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   if (rc != SQLITE_DONE) {
-    debug_.Log("settings: could not save \"" + std::string(key) + "\" to " + file_.string() +
-               " (" + why + "); the value holds for this run only");
+    debug_.Log("settings: could not save \"" + std::string(key) + "\" to " + file_.string() + " (" +
+               why + "); the value holds for this run only");
   }
 }
 
