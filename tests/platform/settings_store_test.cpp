@@ -97,6 +97,13 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 enum class Kind { kMemory, kSqlite, kSqliteReopened };
 
+const char* kindName(Kind kind) {
+  return kind == Kind::kMemory ? "Memory" : kind == Kind::kSqlite ? "Sqlite" : "SqliteReopened";
+}
+void PrintTo(Kind kind, std::ostream* os) {
+  *os << kindName(kind);
+}
+
 class SettingsBehaviour : public ::testing::TestWithParam<std::tuple<Kind, Case>> {
  protected:
   std::unique_ptr<SettingsStore> make(Kind kind) {
@@ -131,11 +138,7 @@ TEST_P(SettingsBehaviour, AnswersWhatWasSet) {
 }
 
 std::string behaviourName(const ::testing::TestParamInfo<SettingsBehaviour::ParamType>& info) {
-  const Kind kind = std::get<0>(info.param);
-  const char* store = kind == Kind::kMemory   ? "Memory"
-                      : kind == Kind::kSqlite ? "Sqlite"
-                                              : "SqliteReopened";
-  return std::string(store) + "_" + std::get<1>(info.param).name;
+  return std::string(kindName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStores, SettingsBehaviour,
