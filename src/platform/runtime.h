@@ -99,6 +99,11 @@ class Runtime {
   // A root object that survives scene loads (a child is kept by keeping its root).
   void keepAcrossLoads(Object* obj);
   const std::vector<Object*>& roots() const { return roots_; }
+  // Every live object, in creation order.
+  template <class F>
+  void forEachObject(F&& f) const {
+    for (const auto& o : objects_) f(*o);
+  }
   std::size_t objectCount() const { return objects_.size(); }
 
   // --- finding (active objects only) ----------------------------------------------------
