@@ -4,6 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
+
+#include "platform/runtime.h"
 
 namespace fc {
 
@@ -23,6 +26,14 @@ std::string plainNumber(double value) {
 }
 
 }  // namespace
+
+RemoteValues& RemoteValues::Instance(Runtime& rt) {
+  return rt.shared<RemoteValues>([&rt] {
+    ServiceContext* services = rt.platform().services;
+    if (!services) throw std::logic_error("RemoteValues: the runtime has no ServiceContext");
+    return std::make_shared<RemoteValues>(*services);
+  });
+}
 
 RemoteValues::RemoteValues(ServiceContext& services)
     : services_(services), lifeline_(std::make_shared<Lifeline>()) {

@@ -1,8 +1,8 @@
 // RemoteValues: the values the remote configuration steers, and the ad-delay rule.
 //
-// One per game run (the game exposes it as RemoteValues Instance). iniliaze hands the
-// defaults ("AdDelay" = 60) to the remote configuration, starts the ad-delay clock and starts
-// a fetch in the background; FetchComplete logs how the fetch ended and activates the fetched
+// One per game run: Instance(rt) is the runtime's one RemoteValues, made on first use from the
+// runtime's ServiceContext (Runtime::shared). iniliaze hands the defaults ("AdDelay" = 60) to
+// the remote configuration, starts the ad-delay clock and starts a fetch in the background; FetchComplete logs how the fetch ended and activates the fetched
 // values only when the last fetch succeeded. isDealayCompleteForAds answers whether more than
 // "AdDelay" seconds have passed since the clock was last reset, and resets it when they have.
 //
@@ -24,8 +24,13 @@
 
 namespace fc {
 
+class Runtime;
+
 class RemoteValues {
  public:
+  // Throws std::logic_error when the runtime has no ServiceContext.
+  static RemoteValues& Instance(Runtime& rt);
+
   explicit RemoteValues(ServiceContext& services);
   ~RemoteValues();
   RemoteValues(const RemoteValues&) = delete;
