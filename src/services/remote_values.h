@@ -2,12 +2,14 @@
 //
 // One per game run: Instance(rt) is the runtime's one RemoteValues, made on first use from the
 // runtime's ServiceContext (Runtime::shared). iniliaze hands the defaults ("AdDelay" = 60) to
-// the remote configuration, starts the ad-delay clock and starts a fetch in the background; FetchComplete logs how the fetch ended and activates the fetched
-// values only when the last fetch succeeded. isDealayCompleteForAds answers whether more than
-// "AdDelay" seconds have passed since the clock was last reset, and resets it when they have.
+// the remote configuration, starts the ad-delay clock and starts a fetch in the background;
+// FetchComplete logs how the fetch ended and activates the fetched values only when the last
+// fetch succeeded. isDealayCompleteForAds answers whether more than "AdDelay" seconds have
+// passed since the clock was last reset, and resets it when they have.
 //
 // What it does not: no retry of a failed fetch, nothing stored in the settings, no consent.
-// Errors: nothing here throws; a value of "AdDelay" that is not a finite number counts as 60.
+// Errors: only Instance throws (no ServiceContext); a value of "AdDelay" that is not a finite
+// number counts as 60.
 // Threading: main thread, except FetchComplete, which may run on the fetch worker and touches
 // only the remote configuration and the debug log. Destroying this object waits for a
 // FetchComplete that is running and stops later ones from reaching it.
