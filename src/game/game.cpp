@@ -8,6 +8,12 @@
 #include "frame/menu_manager.h"
 #include "game/boot_loader.h"
 #include "platform/animation.h"
+#include "platform/event_log.h"
+#include "platform/fake_services.h"
+#include "platform/local_analytics_service.h"
+#include "platform/local_remote_config.h"
+#include "platform/local_social_sdk.h"
+#include "services/ads_manager.h"
 #include "platform/audio_channel.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -58,6 +64,8 @@ void registerGame(Runtime& rt, const Assets& assets) {
   rt.registerClass<MenuManager>("MenuManager");
   rt.registerClass<BaseMenu>("BaseMenu");
   rt.registerClass<LoadLevelsData>("LoadLevelsData");
+  // Outside services.
+  rt.registerClass<AdsManager>("AdsManager");
   // Composition.
   rt.registerClass<BootLoader>("BootLoader");
 
@@ -88,6 +96,29 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
     device_ = std::make_unique<DesktopDevice>(debug_);
   }
   rt_ = std::make_unique<Runtime>(debug_);
+  if (options_.dataDir) {
+    eventLog_ = std::make_unique<EventLog>(*options_.dataDir, *clock_, debug_);
+    LocalRemoteConfig::Options rc;
+    rc.dataDir = *options_.dataDir;
+    rc.sourceFile = options_.remoteConfig;
+    remoteConfig_ = std::make_unique<LocalRemoteConfig>(*clock_, debug_, rc);
+    analytics_ = std::make_unique<LocalAnalyticsService>(*eventLog_);
+    Runtime* rt = rt_.get();
+    social_ = std::make_unique<LocalSocialSdk>(
+        *eventLog_, [rt](std::function<void()> fn) { rt->post(std::move(fn)); });
+  } else {
+    auto remote = std::make_unique<FakeRemoteConfig>();
+    auto analytics = std::make_unique<RecordingAnalytics>();
+    auto social = std::make_unique<RecordingSocialSdk>();
+    fakeRemote_ = remote.get();
+    recAnalytics_ = analytics.get();
+    recSocial_ = social.get();
+    remoteConfig_ = std::move(remote);
+    analytics_ = std::move(analytics);
+    social_ = std::move(social);
+  }
+  services_ = std::unique_ptr<ServiceContext>(
+      new ServiceContext{debug_, *clock_, *remoteConfig_, *analytics_, *social_});
   audio_ = std::make_unique<NullAudioBackend>([this] { return rt_->unscaledTime(); });
   PlatformServices& p = rt_->platform();
   p.clock = clock_.get();
@@ -95,12 +126,17 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
   p.device = device_.get();
   p.assets = &assets_;
   p.audio = audio_.get();
+  p.services = services_.get();
   registerGame(*rt_, assets_);
 }
 
 Game::~Game() {
-  // Components go before the services they use.
+  // Components and the run's shared state (the remote values) go before the services they
+  // use; the remote configuration joins its worker before the event log goes.
   rt_.reset();
+  social_.reset();
+  analytics_.reset();
+  remoteConfig_.reset();
 }
 
 void Game::setAudio(std::unique_ptr<AudioBackend> audio) {

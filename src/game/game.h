@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
+#include "platform/service_context.h"
 
 namespace fc {
 
@@ -49,6 +50,11 @@ class Game {
   AudioBackend& audio() { return *audio_; }
   void setAudio(std::unique_ptr<AudioBackend> audio);
   const GameOptions& options() const { return options_; }
+  ServiceContext& services() { return *services_; }
+  // The recording stand-ins of a run without a data folder (nullptr otherwise).
+  class RecordingAnalytics* recordingAnalytics() { return recAnalytics_; }
+  class RecordingSocialSdk* recordingSocial() { return recSocial_; }
+  class FakeRemoteConfig* fakeRemoteConfig() { return fakeRemote_; }
 
   // Builds the startup scene.
   void start();
@@ -62,6 +68,15 @@ class Game {
   std::unique_ptr<Device> device_;
   Assets assets_;
   std::unique_ptr<AudioBackend> audio_;
+  // Outside services: local clients writing to the data folder, or recording stand-ins.
+  std::unique_ptr<class EventLog> eventLog_;
+  std::unique_ptr<RemoteConfig> remoteConfig_;
+  std::unique_ptr<AnalyticsService> analytics_;
+  std::unique_ptr<SocialSdk> social_;
+  RecordingAnalytics* recAnalytics_ = nullptr;
+  RecordingSocialSdk* recSocial_ = nullptr;
+  FakeRemoteConfig* fakeRemote_ = nullptr;
+  std::unique_ptr<ServiceContext> services_;
   std::unique_ptr<Runtime> rt_;
 };
 
