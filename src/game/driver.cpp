@@ -17,6 +17,7 @@ GameOptions gameOptions(const Driver::Options& o) {
   g.dataDir = o.dataDir;
   g.assetsRoot = o.assetsRoot;
   g.remoteConfig = o.remoteConfig;
+  g.remoteConfigDelay = o.remoteConfigDelay;
   g.settableClock = true;
   g.recordingDevice = true;
   g.echoLog = o.echoLog;

@@ -27,6 +27,7 @@ class Driver {
     std::optional<std::filesystem::path> dataDir;  // none: in-memory settings store
     std::filesystem::path assetsRoot = Assets::defaultRoot();
     std::optional<std::filesystem::path> remoteConfig;
+    std::chrono::milliseconds remoteConfigDelay{0};
     double fps = 60;
     bool echoLog = false;
     bool start = true;  // build the startup scene at once

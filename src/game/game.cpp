@@ -101,6 +101,7 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
     LocalRemoteConfig::Options rc;
     rc.dataDir = *options_.dataDir;
     rc.sourceFile = options_.remoteConfig;
+    rc.sourceDelay = options_.remoteConfigDelay;
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(*clock_, debug_, rc);
     analytics_ = std::make_unique<LocalAnalyticsService>(*eventLog_);
     Runtime* rt = rt_.get();

@@ -23,6 +23,7 @@ struct GameOptions {
   std::optional<std::filesystem::path> dataDir;  // none: an in-memory settings store
   std::filesystem::path assetsRoot = Assets::defaultRoot();
   std::optional<std::filesystem::path> remoteConfig;
+  std::chrono::milliseconds remoteConfigDelay{0};  // a slow source, for tests
   bool settableClock = false;  // headless runs: the UTC clock moves with the frames
   bool recordingDevice = false;
   bool echoLog = true;

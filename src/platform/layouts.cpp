@@ -152,7 +152,11 @@ Object* Layouts::buildNode(const json& j, const std::string& file, Object* paren
       }
     }
   } catch (const json::exception& e) {
+    rt_.destroy(obj);
     ctx.fail(std::string("bad value: ") + e.what());
+  } catch (...) {
+    rt_.destroy(obj);  // nothing of a half-built node stays
+    throw;
   }
   return obj;
 }
