@@ -1,4 +1,4 @@
-// InputField: a text input. A click on it focuses it; typed UTF-8 text goes to the focused
+// InputField: a text input. A press on it focuses it (a press elsewhere unfocuses it); typed UTF-8 text goes to the focused
 // field, up to characterLimit characters (code points); "\b" deletes the last character.
 // It shows its text in `textComponent` and, while empty, `placeholder`.
 #pragma once

@@ -458,6 +458,7 @@ void Runtime::sampleInput() {
       input_.pointer = e.p;
       pressedButton_ = {};
       if (Button* b = buttonAt(e.p)) pressedButton_ = b->ref<Button>();
+      focusFieldAt(e.p);
     } else if (!e.down && !input_.pointerPressed && !input_.pointerReleased) {
       input_.pointerReleased = true;
       input_.pointerHeld = false;
@@ -506,10 +507,26 @@ Button* Runtime::buttonAt(Vec2 p) const {
   return hit;
 }
 
-void Runtime::clickButton(Button* b) {
+void Runtime::focusFieldAt(Vec2 p) {
+  // The topmost visible input field under the press takes the typed text; a press elsewhere
+  // takes the focus away.
+  InputField* hit = nullptr;
+  std::function<void(Object*)> walk = [&](Object* o) {
+    if (!o->activeInHierarchy_ || o->destroyPending_) return;
+    if (auto* f = o->getComponent<InputField>(); f && o->worldRect().contains(p)) hit = f;
+    for (Object* c : o->children_) walk(c);
+  };
+  for (Object* r : roots_) walk(r);
   for (const auto& o : objects_)
-    if (auto* f = o->getComponent<InputField>()) f->setFocused(&b->object() == o.get());
-  guarded(b, "onClick", [b] { b->click(); });
+    if (auto* f = o->getComponent<InputField>()) f->setFocused(f == hit);
+}
+
+void Runtime::clickButton(Button* b) { guarded(b, "onClick", [b] { b->click(); }); }
+
+bool Runtime::textInputWanted() const {
+  for (const auto& o : objects_)
+    if (auto* f = o->getComponent<InputField>(); f && f->focused() && o->activeInHierarchy_) return true;
+  return false;
 }
 
 void Runtime::runStarts() {

@@ -169,6 +169,8 @@ class Runtime {
   void queuePause(bool paused) { pendingPause_.push_back(paused); }
   // Clicks the button on obj in the next step 1, as a press and release on it would.
   void queueClick(Object* obj);
+  // A visible input field has the focus: the window should deliver typed text.
+  bool textInputWanted() const;
   // Runs fn in the next frame's step 1. Safe from any thread.
   void post(std::function<void()> fn);
 
@@ -242,6 +244,7 @@ class Runtime {
   void switchScene(int number);
   void sampleInput();
   Button* buttonAt(Vec2 p) const;
+  void focusFieldAt(Vec2 p);
   void clickButton(Button* b);
   const Scene* sceneByNumber(int n) const;
   const Scene* sceneByName(std::string_view n) const;

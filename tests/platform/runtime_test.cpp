@@ -6,6 +6,7 @@
 
 #include "platform/button.h"
 #include "platform/debug.h"
+#include "platform/input_field.h"
 #include "platform/layouts.h"
 #include "platform/text.h"
 
@@ -270,6 +271,45 @@ TEST_F(RuntimeTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(debug.contains("Error in Thrower.start: boom"));
   EXPECT_EQ(rt.errorCount(), 1u);
   EXPECT_EQ(trace.back(), "p.start");
+}
+
+}  // namespace
+}  // namespace fc
+
+namespace fc {
+namespace {
+
+TEST(RuntimeInput, APressFocusesTheFieldUnderItAndTypedTextGoesThere) {
+  Debug debug;
+  debug.setEcho(false);
+  Runtime rt(debug);
+  rt.registerClass<Text>("Text");
+  Object* field = rt.createObject("Name");
+  field->setSize({400, 100});
+  Object* label = rt.createObject("Label", field);
+  auto* shown = label->addComponent<Text>();
+  auto* input = field->addComponent<InputField>();
+  input->textComponent = shown->ref<Text>();
+  input->characterLimit = 24;
+  rt.queueText("ignored");
+  rt.step(0.1);
+  EXPECT_EQ(input->text(), "");
+  rt.queuePointerDown({10, 10});
+  rt.step(0.1);
+  EXPECT_TRUE(input->focused());
+  EXPECT_TRUE(rt.textInputWanted());
+  rt.queueText("Zoë Ana Łucja Şebnem Kowalska");  // 29 letters: cut at 24
+  rt.step(0.1);
+  EXPECT_EQ(input->text(), "Zoë Ana Łucja Şebnem Kow");
+  EXPECT_EQ(shown->text(), input->text());
+  rt.queueText("\b\b\b");
+  rt.step(0.1);
+  EXPECT_EQ(input->text(), "Zoë Ana Łucja Şebnem ");
+  rt.queuePointerUp({10, 10});
+  rt.queuePointerDown({900, 900});
+  rt.step(0.1);
+  rt.step(0.1);
+  EXPECT_FALSE(input->focused());
 }
 
 }  // namespace
