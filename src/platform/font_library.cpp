@@ -4,6 +4,9 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <string_view>
 
 #include "platform/debug.h"
@@ -113,6 +116,31 @@ std::optional<FontFace> findCovering(FcConfig* config, Script s) {
   return face;
 }
 
+LineMetrics measureLines(TTF_Font* f, Script script, int pixelSize) {
+  LineMetrics m{TTF_FontAscent(f), -TTF_FontDescent(f), TTF_FontLineSkip(f)};
+  if (script != Script::Arabic) return m;
+  constexpr char32_t kTall[] = {0xFE84, 0xFEF7, 0x0623, 0xFEDF, 0xFE8D};
+  constexpr char32_t kDeep[] = {0xFEF2, 0xFE9E, 0xFECA, 0xFED6, 0xFEE6};
+  int top = 0, bottom = 0;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  for (char32_t c : kTall) {
+    if (TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+      top = std::max(top, maxy);
+    }
+  }
+  for (char32_t c : kDeep) {
+    if (TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+      bottom = std::max(bottom, -miny);
+    }
+  }
+  if (top == 0) return m;  // a fallback face without Arabic letters: keep what it says
+  const int gap = m.skip - (m.ascent + m.descent);
+  m.ascent = std::min(m.ascent, top + pixelSize * 15 / 100);
+  m.descent = std::min(m.descent, bottom + pixelSize * 12 / 100);
+  m.skip = m.ascent + m.descent + std::max(0, gap);
+  return m;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary(Debug& debug) : FontLibrary(debug, Choice{}) {}
@@ -158,6 +186,7 @@ FontLibrary::FontLibrary(Debug& debug, Choice choice) : debug_(debug) {
     faceOf_[i] = at;
   }
   openFailed_.assign(faces_.size(), false);
+  bytes_.resize(faces_.size());
   if (faces_.empty()) debug_.Log("Font: no font found at all; text is not drawn");
 }
 
@@ -173,26 +202,44 @@ std::optional<FontFace> FontLibrary::face(Script script) const {
   return faces_[*at];
 }
 
-TTF_Font* FontLibrary::open(std::size_t faceIndex, int size) {
+const FontLibrary::Open* FontLibrary::open(std::size_t faceIndex, int size, Script script) {
   for (auto it = open_.begin(); it != open_.end(); ++it) {
     if (it->faceIndex == faceIndex && it->size == size) {
       open_.splice(open_.begin(), open_, it);
-      return it->font;
+      return &open_.front();
     }
   }
   if (openFailed_[faceIndex]) return nullptr;
   const FontFace& f = faces_[faceIndex];
-  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), size, f.index);
+  // From memory: FreeType then loads a glyph missing from SDL_ttf's small cache without
+  // going back to the file.
+  std::vector<unsigned char>& bytes = bytes_[faceIndex];
+  if (bytes.empty()) {
+    if (FILE* file = std::fopen(f.path.c_str(), "rb")) {
+      unsigned char buffer[1 << 16];
+      std::size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + n);
+      }
+      std::fclose(file);
+    }
+  }
+  SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), bytes.size());
+  TTF_Font* font = rw != nullptr ? TTF_OpenFontIndexRW(rw, 1, size, f.index) : nullptr;
   if (font == nullptr) {
     openFailed_[faceIndex] = true;
-    debug_.Log("Font: cannot open " + f.path + ": " + TTF_GetError());
+    debug_.Log("Font: cannot open " + f.path + ": " +
+               (bytes.empty() ? std::string("cannot read the file") : TTF_GetError()));
     return nullptr;
   }
   // Text reaching SDL_ttf is already in visual order (Arabic comes shaped); HarfBuzz must not
   // reverse it.
   TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-  open_.push_front(Open{faceIndex, size, font});
-  return font;
+  // Light hinting needs no TrueType bytecode; the default ran it for every glyph that falls
+  // out of SDL_ttf's 256-slot cache, which made an Arabic line cost 3x as much.
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  open_.push_front(Open{faceIndex, size, font, measureLines(font, script, size)});
+  return &open_.front();
 }
 
 FontSet FontLibrary::fonts(int pixelSize) {
@@ -207,7 +254,11 @@ FontSet FontLibrary::fonts(int pixelSize) {
     open_.erase(victim);
   }
   for (int i = 0; i < kScriptCount; ++i) {
-    if (faceOf_[i]) set.byScript[i] = open(*faceOf_[i], pixelSize);
+    if (!faceOf_[i]) continue;
+    if (const Open* o = open(*faceOf_[i], pixelSize, static_cast<Script>(i))) {
+      set.byScript[i] = o->font;
+      set.metrics[i] = o->metrics;
+    }
   }
   return set;
 }

@@ -9,9 +9,11 @@
 // With no font at all, fonts() answers null pointers and text draws nothing.
 //
 // fonts(size) opens TTF_Font objects (SDL_ttf, HarfBuzz shaping, direction left to right) once
-// per (face, pixel size) and keeps them; a few dozen sizes are kept, the least recently asked
+// per (face, pixel size) from the face's file read into memory once, and keeps them; a few dozen sizes are kept, the least recently asked
 // for go first, but never the ones of the size being asked for. The pointers it answers stay
-// valid until the next fonts() call.
+// valid until the next fonts() call. Line metrics come with them: a font's own, except for
+// an Arabic face, whose declared room for stacked marks (Noto Sans Arabic: 2.1 em of line
+// height) is cut to the room its letters take plus some for marks.
 //
 // Main thread only (SDL_ttf is not thread-safe).
 #pragma once
@@ -39,9 +41,17 @@ struct FontFace {
   bool operator==(const FontFace&) const = default;
 };
 
+// Vertical room of a font's lines, in pixels.
+struct LineMetrics {
+  int ascent = 0;   // above the baseline
+  int descent = 0;  // below it (positive)
+  int skip = 0;     // baseline to baseline
+};
+
 // The open fonts of one pixel size, by script. Two scripts may share a font.
 struct FontSet {
   std::array<TTF_Font*, kScriptCount> byScript{};
+  std::array<LineMetrics, kScriptCount> metrics{};
   TTF_Font* operator[](Script s) const { return byScript[static_cast<int>(s)]; }
 };
 
@@ -73,12 +83,14 @@ class FontLibrary {
     std::size_t faceIndex;
     int size;
     TTF_Font* font;
+    LineMetrics metrics;
   };
-  TTF_Font* open(std::size_t faceIndex, int size);
+  const Open* open(std::size_t faceIndex, int size, Script script);
 
   Debug& debug_;
   std::vector<FontFace> faces_;                       // distinct faces
   std::vector<bool> openFailed_;                      // by face: logged once
+  std::vector<std::vector<unsigned char>> bytes_;     // by face: the file, read at first use
   std::array<std::optional<std::size_t>, kScriptCount> faceOf_{};  // script -> faces_ index
   std::list<Open> open_;                              // most recently asked for first
   bool ttfReady_ = false;

@@ -247,35 +247,6 @@ std::vector<PendingLine> wrapRightToLeft(const std::u32string& para, int boxWidt
   return lines;
 }
 
-struct LineMetrics {
-  int ascent, descent, skip;
-};
-
-// Noto Sans Arabic declares room for stacks of marks (2.1 em of line height); lines of it
-// would stand far apart. Its lines get the room its letters take, plus some for marks.
-LineMetrics lineMetrics(TTF_Font* f, Script script, int pixelSize) {
-  LineMetrics m{TTF_FontAscent(f), -TTF_FontDescent(f), TTF_FontLineSkip(f)};
-  if (script != Script::Arabic) return m;
-  constexpr char32_t kTall[] = {0xFE84, 0xFEF7, 0x0623, 0xFEDF, 0xFE8D};
-  constexpr char32_t kDeep[] = {0xFEF2, 0xFE9E, 0xFECA, 0xFED6, 0xFEE6};
-  int top = 0, bottom = 0;
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  for (char32_t c : kTall) {
-    if (TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &advance) == 0) top = std::max(top, maxy);
-  }
-  for (char32_t c : kDeep) {
-    if (TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
-      bottom = std::max(bottom, -miny);
-    }
-  }
-  if (top == 0) return m;  // not an Arabic face (a fallback): keep what it says
-  const int gap = m.skip - (m.ascent + m.descent);
-  m.ascent = std::min(m.ascent, top + pixelSize * 15 / 100);
-  m.descent = std::min(m.descent, bottom + pixelSize * 12 / 100);
-  m.skip = m.ascent + m.descent + std::max(0, gap);
-  return m;
-}
-
 std::string cacheKey(std::string_view text, const TextStyle& s) {
   std::string key;
   key.reserve(text.size() + 40);
@@ -344,9 +315,8 @@ TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style) {
   if (used == 0) used = 1u << 0;
   int ascent = 0, descent = 0, skip = 0;
   for (int s = 0; s < kScriptCount; ++s) {
-    TTF_Font* f = runs.font(s);
-    if ((used & (1u << s)) == 0 || f == nullptr) continue;
-    const LineMetrics m = lineMetrics(f, static_cast<Script>(s), style.pixelSize);
+    if ((used & (1u << s)) == 0 || runs.font(s) == nullptr) continue;
+    const LineMetrics& m = fonts.metrics[s];
     ascent = std::max(ascent, m.ascent);
     descent = std::max(descent, m.descent);
     skip = std::max(skip, m.skip);
