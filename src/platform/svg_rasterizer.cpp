@@ -247,7 +247,9 @@ void SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
     std::lock_guard lock(mutex_);
     for (ImageRequest& r : requests) {
       std::string key = keyOf(r.path, r.width, r.height);
-      if (cache_.count(key) != 0 || !pending_.insert(key).second) continue;
+      const bool finished = std::any_of(done_.begin(), done_.end(),
+                                        [&](const Done& d) { return d.key == key; });
+      if (finished || cache_.count(key) != 0 || !pending_.insert(key).second) continue;
       queue_.push_back(std::move(r));
     }
     if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { workerLoop(); });
