@@ -152,5 +152,18 @@ TEST_F(MixerAudioDeviceTest, MissingClipLogsOnceAndStaysSilent) {
   EXPECT_NE(debug.lines()[0].find(missing), std::string::npos);
 }
 
+TEST_F(MixerAudioDeviceTest, LoadsTheGameSounds) {
+  MixerAudioDevice audio(debug);
+  const fs::path sounds = fs::path(FC_SOURCE_DIR) / "assets/Data/Resources/Sounds";
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(sounds)) {
+    const bool music = entry.path().filename().string().find("Theme") != std::string::npos;
+    EXPECT_TRUE(audio.load(entry.path().string(), music ? AudioBus::Music : AudioBus::Effects))
+        << entry.path();
+    ++count;
+  }
+  EXPECT_GE(count, 4);
+}
+
 }  // namespace
 }  // namespace fc
