@@ -1,1 +1,31 @@
-int main() { return 0; }
+// chapters: the game. `chapters` plays in a window; `chapters drive` runs it headless from
+// commands on standard input; `chapters shot --out DIR` writes a screenshot of every screen.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/drive_mode.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "drive") {
+    args.erase(args.begin());
+    return fc::runDriveMode(args, std::cin, std::cout);
+  }
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << "usage: chapters [--data-dir DIR] [--assets DIR] [--remote-config FILE]\n"
+                 "       chapters drive [--data-dir DIR] [--assets DIR] [--fps N] [--remote-config FILE]\n"
+                 "       chapters shot --out DIR\n";
+    return 0;
+  }
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!display || !*display) && (!wayland || !*wayland)) {
+    std::cerr << "chapters: no display to open a window on; use 'chapters drive' (commands on "
+                 "standard input) or run under xvfb-run\n";
+    return 1;
+  }
+  std::cerr << "chapters: the window is not built in yet; use 'chapters drive'\n";
+  return 1;
+}

@@ -1,0 +1,28 @@
+#include "frame/base_menu.h"
+
+#include "frame/menu_manager.h"
+#include "platform/class_builder.h"
+#include "platform/runtime.h"
+
+namespace fc {
+
+void BaseMenu::BackBtnPressed() {
+  if (MenuManager* mm = MenuManager::Instance(runtime())) mm->PopMenu();
+}
+
+void BaseMenu::describe(ClassBuilder<BaseMenu>& c) {
+  c.field("state", &BaseMenu::state)
+      .field("isPopup", &BaseMenu::isPopup)
+      .field("baseButtonsMenu", &BaseMenu::baseButtonsMenu);
+  // Virtual: a screen that overrides them is called through the same name.
+  c.info().ops["BackBtnPressed"] = [](Component& m, const std::string&) {
+    static_cast<BaseMenu&>(m).BackBtnPressed();
+    return true;
+  };
+  c.info().ops["NextButtonPressed"] = [](Component& m, const std::string&) {
+    static_cast<BaseMenu&>(m).NextButtonPressed();
+    return true;
+  };
+}
+
+}  // namespace fc

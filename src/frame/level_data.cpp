@@ -1,0 +1,13 @@
+#include "frame/level_data.h"
+
+#include "platform/class_builder.h"
+
+namespace fc {
+
+void LoadLevelsData::describe(ClassBuilder<LoadLevelsData>& c) {
+  c.field("chapter", &LoadLevelsData::chapter)
+      .field("backgrounds", &LoadLevelsData::backgrounds)
+      .field("phoneScreens", &LoadLevelsData::phoneScreens);
+}
+
+}  // namespace fc

@@ -1,0 +1,78 @@
+#include "frame/persistent_data.h"
+
+#include "frame/game_manager.h"
+#include "platform/runtime.h"
+#include "platform/settings_store.h"
+
+namespace fc {
+
+std::int32_t PersistentData::read(const char* key, std::int32_t fallback, std::int32_t& field) {
+  if (!store_.hasKey(key)) store_.setInt(key, fallback);
+  field = store_.getInt(key, fallback);
+  return field;
+}
+
+std::string PersistentData::read(const char* key, const char* fallback, std::string& field) {
+  if (!store_.hasKey(key)) store_.setText(key, fallback);
+  field = store_.getText(key, fallback);
+  return field;
+}
+
+void PersistentData::write(const char* key, std::int32_t value, std::int32_t& field) {
+  field = value;
+  store_.setInt(key, value);
+}
+
+void PersistentData::write(const char* key, const std::string& value, std::string& field) {
+  field = value;
+  store_.setText(key, value);
+}
+
+void PersistentData::afterWrite(const void* field) {
+  if (field != &Total_Gems_) return;
+  // The gem total is shown on the chapter selection and gameplay screens only.
+  GameManager* gm = GameManager::Instance(rt_);
+  if (!gm || !gemsRefresh) return;
+  if (gm->currentState == GameState::LevelSelection || gm->currentState == GameState::GameplayScreen)
+    gemsRefresh(gm->currentState, Total_Gems());
+}
+
+#define FC_DEFINE_PROPERTY(Type, Name, Default)                   \
+  Type PersistentData::Name() { return read(#Name, Default, Name##_); } \
+  void PersistentData::Name(const Type& value) {                  \
+    write(#Name, value, Name##_);                                 \
+    afterWrite(&Name##_);                                         \
+  }
+FC_PERSISTENT_PROPERTIES(FC_DEFINE_PROPERTY)
+#undef FC_DEFINE_PROPERTY
+
+std::string PersistentData::IsChapterLocked(int chapter) {
+  switch (chapter) {
+#define FC_LOCK_CASE(n) \
+  case n:               \
+    return IsChapter##n##Locked();
+    FC_LOCK_CASE(2) FC_LOCK_CASE(3) FC_LOCK_CASE(4) FC_LOCK_CASE(5) FC_LOCK_CASE(6)
+    FC_LOCK_CASE(7) FC_LOCK_CASE(8) FC_LOCK_CASE(9) FC_LOCK_CASE(10) FC_LOCK_CASE(11)
+    FC_LOCK_CASE(12) FC_LOCK_CASE(13) FC_LOCK_CASE(14) FC_LOCK_CASE(15)
+#undef FC_LOCK_CASE
+    default:
+      return "False";
+  }
+}
+
+void PersistentData::IsChapterLocked(int chapter, const std::string& value) {
+  switch (chapter) {
+#define FC_LOCK_CASE(n)          \
+  case n:                        \
+    IsChapter##n##Locked(value); \
+    return;
+    FC_LOCK_CASE(2) FC_LOCK_CASE(3) FC_LOCK_CASE(4) FC_LOCK_CASE(5) FC_LOCK_CASE(6)
+    FC_LOCK_CASE(7) FC_LOCK_CASE(8) FC_LOCK_CASE(9) FC_LOCK_CASE(10) FC_LOCK_CASE(11)
+    FC_LOCK_CASE(12) FC_LOCK_CASE(13) FC_LOCK_CASE(14) FC_LOCK_CASE(15)
+#undef FC_LOCK_CASE
+    default:
+      return;
+  }
+}
+
+}  // namespace fc

@@ -1,0 +1,32 @@
+// The drive mode: `chapters drive [--data-dir DIR] [--assets DIR] [--fps N]
+// [--remote-config FILE]` runs the game headless and reads commands, one per line, from
+// standard input:
+//
+//   advance SECONDS          run frames for that much unscaled time (the UTC clock too)
+//   tap | tap X Y            primary pointer pressed in the next frame, released the frame after
+//   click PATH               press and release on the button at PATH
+//   back                     the back key
+//   type PATH TEXT           set an input field's text
+//   pause | resume           application pause and resume
+//   call PATH OP[:ARG]       run a named operation of a component
+//   set-int KEY N            write the settings store directly
+//   set-text KEY TEXT
+//   dump                     one JSON object, one line, on standard output
+//   shot FILE.png            a screenshot
+//
+// A bad line gets one error line on standard error naming its number and is skipped.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace fc {
+
+class Driver;
+
+// Runs one command line; false (with `error` set) when it is unknown or malformed.
+bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std::string& error);
+int runDriveMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+
+}  // namespace fc

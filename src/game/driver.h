@@ -1,0 +1,69 @@
+// Driver: the game run headless on a fixed frame time, with injected input — the drive mode's
+// engine and the end-to-end tests' harness.
+//
+//   Driver d({});                       // in-memory settings, settable clock, captured log
+//   d.advance(1.0);                     // 60 frames; the UTC clock moves with them
+//   d.click("Canvas/LevelSelectionPanel/Chapter1");
+//   nlohmann::json state = d.dump();
+//
+// A PATH is an object path from a scene root ("Canvas/LoadingPanel/Dots") or the name of a
+// component class, meaning the active object that carries it ("MenuManager").
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/game.h"
+
+namespace fc {
+
+class Driver {
+ public:
+  struct Options {
+    std::optional<std::filesystem::path> dataDir;  // none: in-memory settings store
+    std::filesystem::path assetsRoot = Assets::defaultRoot();
+    std::optional<std::filesystem::path> remoteConfig;
+    std::chrono::milliseconds remoteConfigDelay{0};
+    double fps = 60;
+    bool echoLog = false;
+    bool start = true;  // build the startup scene at once
+  };
+  explicit Driver(Options options);
+
+  Game& game() { return game_; }
+  Runtime& rt() { return game_.runtime(); }
+  Debug& log() { return game_.debug(); }
+
+  // Runs frames for `seconds` of unscaled time (at least one frame for any positive value).
+  void advance(double seconds);
+  void frame();
+  void tap();  // centre of the canvas
+  void tap(Vec2 p);
+  bool click(std::string_view path);
+  void back();
+  bool type(std::string_view path, const std::string& text);
+  void pause();
+  void resume();
+  // "Operation" or "Operation:argument" on the component of `path` that has the operation.
+  bool call(std::string_view path, std::string_view opAndArg);
+
+  Object* resolve(std::string_view path) const;
+  nlohmann::json dump() const;
+  // Extra fields for dump(), added by the layers that have them (the gameplay screen).
+  std::vector<std::function<void(const Driver&, nlohmann::json&)>> dumpHooks;
+
+  // Writes a PNG of what the window would show; false when drawing is not available.
+  std::function<bool(const std::string& file)> screenshot;
+
+ private:
+  Options options_;
+  mutable Game game_;
+  bool releasePending_ = false;
+  Vec2 releaseAt_{};
+};
+
+}  // namespace fc

@@ -1,0 +1,150 @@
+#include "game/game.h"
+
+#include <cstdlib>
+
+#include "frame/base_menu.h"
+#include "frame/game_manager.h"
+#include "frame/level_data.h"
+#include "frame/menu_manager.h"
+#include "game/boot_loader.h"
+#include "platform/animation.h"
+#include "platform/event_log.h"
+#include "platform/fake_services.h"
+#include "platform/local_analytics_service.h"
+#include "platform/local_remote_config.h"
+#include "platform/local_social_sdk.h"
+#include "services/ads_manager.h"
+#include "platform/audio_channel.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/input_field.h"
+#include "platform/layouts.h"
+#include "platform/memory_settings_store.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/text.h"
+#include "platform/tween.h"
+
+namespace fc {
+
+namespace fs = std::filesystem;
+
+fs::path defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return fs::path(xdg) / "fifteen-chapters";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local/share/fifteen-chapters";
+  return fs::path(".fifteen-chapters");
+}
+
+namespace {
+
+// A scene layout: {"objects": [...]}, each entry built as a root of the scene.
+void buildSceneLayout(Runtime& rt, const std::string& path) {
+  const nlohmann::json* doc = rt.layouts().document(path);
+  if (!doc) throw AssetError("no scene layout '" + path + "'");
+  std::string file = rt.layouts().fileOf(path);
+  for (const auto& entry : doc->value("objects", nlohmann::json::array()))
+    rt.layouts().buildFrom(entry, file, nullptr);
+}
+
+}  // namespace
+
+void registerGame(Runtime& rt, const Assets& assets) {
+  // Engine elements.
+  rt.registerClass<Text>("Text");
+  rt.registerClass<Image>("Image");
+  rt.registerClass<Button>("Button");
+  rt.registerClass<InputField>("InputField");
+  rt.registerClass<ScaleTween>("ScaleTween");
+  rt.registerClass<MoveTween>("MoveTween");
+  rt.registerClass<Animation>("Animation");
+  rt.registerClass<AudioChannel>("AudioChannel");
+  // Application frame.
+  rt.registerClass<GameManager>("GameManager");
+  rt.registerClass<MenuManager>("MenuManager");
+  rt.registerClass<BaseMenu>("BaseMenu");
+  rt.registerClass<LoadLevelsData>("LoadLevelsData");
+  // Outside services.
+  rt.registerClass<AdsManager>("AdsManager");
+  // Composition.
+  rt.registerClass<BootLoader>("BootLoader");
+
+  rt.layouts().addSearchDir(assets.layoutsPath());
+  rt.layouts().addSearchDir(assets.resourcesPath());
+  rt.registerScene(0, "Startup", [](Runtime& r) { buildSceneLayout(r, "Scenes/Startup"); });
+  rt.registerScene(1, "Main", [](Runtime& r) { buildSceneLayout(r, "Scenes/Main"); });
+}
+
+Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_.assetsRoot) {
+  debug_.setEcho(options_.echoLog);
+  debug_.setCapture(options_.captureLog);
+  if (options_.settableClock) {
+    auto c = std::make_unique<SettableClock>(SystemClock().nowUtc());
+    settable_ = c.get();
+    clock_ = std::move(c);
+  } else {
+    clock_ = std::make_unique<SystemClock>();
+  }
+  if (options_.dataDir) {
+    settings_ = std::make_unique<SqliteSettingsStore>(*options_.dataDir, debug_, *clock_);
+  } else {
+    settings_ = std::make_unique<MemorySettingsStore>();
+  }
+  if (options_.recordingDevice) {
+    device_ = std::make_unique<RecordingDevice>();
+  } else {
+    device_ = std::make_unique<DesktopDevice>(debug_);
+  }
+  rt_ = std::make_unique<Runtime>(debug_);
+  if (options_.dataDir) {
+    eventLog_ = std::make_unique<EventLog>(*options_.dataDir, *clock_, debug_);
+    LocalRemoteConfig::Options rc;
+    rc.dataDir = *options_.dataDir;
+    rc.sourceFile = options_.remoteConfig;
+    rc.sourceDelay = options_.remoteConfigDelay;
+    remoteConfig_ = std::make_unique<LocalRemoteConfig>(*clock_, debug_, rc);
+    analytics_ = std::make_unique<LocalAnalyticsService>(*eventLog_);
+    Runtime* rt = rt_.get();
+    social_ = std::make_unique<LocalSocialSdk>(
+        *eventLog_, [rt](std::function<void()> fn) { rt->post(std::move(fn)); });
+  } else {
+    auto remote = std::make_unique<FakeRemoteConfig>();
+    auto analytics = std::make_unique<RecordingAnalytics>();
+    auto social = std::make_unique<RecordingSocialSdk>();
+    fakeRemote_ = remote.get();
+    recAnalytics_ = analytics.get();
+    recSocial_ = social.get();
+    remoteConfig_ = std::move(remote);
+    analytics_ = std::move(analytics);
+    social_ = std::move(social);
+  }
+  services_ = std::unique_ptr<ServiceContext>(
+      new ServiceContext{debug_, *clock_, *remoteConfig_, *analytics_, *social_});
+  audio_ = std::make_unique<NullAudioBackend>([this] { return rt_->unscaledTime(); });
+  PlatformServices& p = rt_->platform();
+  p.clock = clock_.get();
+  p.settings = settings_.get();
+  p.device = device_.get();
+  p.assets = &assets_;
+  p.audio = audio_.get();
+  p.services = services_.get();
+  registerGame(*rt_, assets_);
+}
+
+Game::~Game() {
+  // Components and the run's shared state (the remote values) go before the services they
+  // use; the remote configuration joins its worker before the event log goes.
+  rt_.reset();
+  social_.reset();
+  analytics_.reset();
+  remoteConfig_.reset();
+}
+
+void Game::setAudio(std::unique_ptr<AudioBackend> audio) {
+  audio_ = std::move(audio);
+  rt_->platform().audio = audio_.get();
+}
+
+void Game::start() { rt_->startWithScene(0); }
+
+}  // namespace fc

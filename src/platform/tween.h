@@ -1,0 +1,64 @@
+// ScaleTween and MoveTween: transitions of an object's scale or position from `from` to `to`
+// over `duration` seconds of game time, played forward (from -> to) or in reverse
+// (to -> from), starting from where the transition stands.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+
+namespace fc {
+
+template <class T>
+class ClassBuilder;
+
+enum class Ease { Linear, OutCubic, OutBack };
+float applyEase(Ease e, float t);
+
+// Shared progress of the two transitions: 0 at `from`, 1 at `to`.
+class Tween : public Component {
+ public:
+  Vec2 from{};
+  Vec2 to{};
+  float duration = 0.3f;
+  Ease ease = Ease::OutCubic;
+  bool playOnEnable = false;
+
+  void PlayForward();
+  void PlayReverse();
+  bool isPlaying() const { return direction_ != 0; }
+  float progress() const { return progress_; }
+  void setProgress(float p);  // jumps there, stops
+
+  void onEnable() override;
+  void update() override;
+
+ protected:
+  virtual void apply(Vec2 v) = 0;
+
+ private:
+  void applyProgress();
+  float progress_ = 0;
+  int direction_ = 0;
+};
+
+class ScaleTween : public Tween {
+ public:
+  ScaleTween() {
+    from = {0, 0};
+    to = {1, 1};
+  }
+  static void describe(ClassBuilder<ScaleTween>& c);
+
+ protected:
+  void apply(Vec2 v) override;
+};
+
+class MoveTween : public Tween {
+ public:
+  static void describe(ClassBuilder<MoveTween>& c);
+
+ protected:
+  void apply(Vec2 v) override;
+};
+
+}  // namespace fc
