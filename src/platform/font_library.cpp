@@ -79,11 +79,19 @@ FcPattern* bestMatch(FcConfig* config, FcPattern* pattern) {
 
 // The installed face of exactly this family (fontconfig answers some other family when the
 // asked one is missing, so the answer's family names are checked).
-std::optional<FontFace> findFamily(FcConfig* config, const std::string& family, Script s) {
+std::optional<FontFace> findFamily(FcConfig* config, const std::string& family, Script s,
+                                   bool bold = false) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (bold) FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
   FcPattern* match = bestMatch(config, pattern);
   if (match == nullptr) return std::nullopt;
+  int weight = FC_WEIGHT_REGULAR;
+  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+  if (bold && weight < FC_WEIGHT_DEMIBOLD) {
+    FcPatternDestroy(match);
+    return std::nullopt;  // the family has no bold face
+  }
   bool named = false;
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
@@ -153,11 +161,15 @@ FontLibrary::FontLibrary(Debug& debug, Choice choice) : debug_(debug) {
   const std::array<const std::vector<std::string>*, kScriptCount> wanted{
       &choice.latin, &choice.arabic, &choice.han};
   std::array<std::optional<FontFace>, kScriptCount> found;
+  std::array<std::optional<FontFace>, kScriptCount> bold;
   std::array<bool, kScriptCount> preferred{};
   for (int i = 0; i < kScriptCount && config != nullptr; ++i) {
     for (const std::string& family : *wanted[i]) {
       found[i] = findFamily(config, family, static_cast<Script>(i));
-      if (found[i]) break;
+      if (found[i]) {
+        bold[i] = findFamily(config, family, static_cast<Script>(i), true);
+        break;
+      }
     }
     preferred[i] = found[i].has_value();
     if (!found[i]) found[i] = findCovering(config, static_cast<Script>(i));
@@ -180,14 +192,19 @@ FontLibrary::FontLibrary(Debug& debug, Choice choice) : debug_(debug) {
       found[i] = lastResort;
     }
     if (!found[i]) continue;
-    std::size_t at = 0;
-    while (at < faces_.size() && !(faces_[at] == *found[i])) ++at;
-    if (at == faces_.size()) faces_.push_back(*found[i]);
-    faceOf_[i] = at;
+    faceOf_[i] = addFace(*found[i]);
+    if (bold[i] && !(*bold[i] == *found[i])) boldFaceOf_[i] = addFace(*bold[i]);
   }
   openFailed_.assign(faces_.size(), false);
   bytes_.resize(faces_.size());
   if (faces_.empty()) debug_.Log("Font: no font found at all; text is not drawn");
+}
+
+std::size_t FontLibrary::addFace(const FontFace& face) {
+  std::size_t at = 0;
+  while (at < faces_.size() && !(faces_[at] == face)) ++at;
+  if (at == faces_.size()) faces_.push_back(face);
+  return at;
 }
 
 FontLibrary::~FontLibrary() {
@@ -202,9 +219,10 @@ std::optional<FontFace> FontLibrary::face(Script script) const {
   return faces_[*at];
 }
 
-const FontLibrary::Open* FontLibrary::open(std::size_t faceIndex, int size, Script script) {
+const FontLibrary::Open* FontLibrary::open(std::size_t faceIndex, int size, Script script,
+                                           bool embolden) {
   for (auto it = open_.begin(); it != open_.end(); ++it) {
-    if (it->faceIndex == faceIndex && it->size == size) {
+    if (it->faceIndex == faceIndex && it->size == size && it->emboldened == embolden) {
       open_.splice(open_.begin(), open_, it);
       return &open_.front();
     }
@@ -238,16 +256,17 @@ const FontLibrary::Open* FontLibrary::open(std::size_t faceIndex, int size, Scri
   // Light hinting needs no TrueType bytecode; the default ran it for every glyph that falls
   // out of SDL_ttf's 256-slot cache, which made an Arabic line cost 3x as much.
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  open_.push_front(Open{faceIndex, size, font, measureLines(font, script, size)});
+  if (embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  open_.push_front(Open{faceIndex, size, embolden, font, measureLines(font, script, size)});
   return &open_.front();
 }
 
-FontSet FontLibrary::fonts(int pixelSize) {
+FontSet FontLibrary::fonts(int pixelSize, bool bold) {
   FontSet set;
   if (!ttfReady_ || faces_.empty()) return set;
   if (pixelSize < 1) pixelSize = 1;
   // Make room first, so that nothing answered below is closed before the next call.
-  while (open_.size() + faces_.size() > kMaxOpenFonts) {
+  while (open_.size() + kScriptCount > kMaxOpenFonts) {
     auto victim = std::prev(open_.end());
     if (victim->size == pixelSize) break;
     TTF_CloseFont(victim->font);
@@ -255,7 +274,9 @@ FontSet FontLibrary::fonts(int pixelSize) {
   }
   for (int i = 0; i < kScriptCount; ++i) {
     if (!faceOf_[i]) continue;
-    if (const Open* o = open(*faceOf_[i], pixelSize, static_cast<Script>(i))) {
+    const bool ownBold = bold && boldFaceOf_[i].has_value();
+    const std::size_t face = ownBold ? *boldFaceOf_[i] : *faceOf_[i];
+    if (const Open* o = open(face, pixelSize, static_cast<Script>(i), bold && !ownBold)) {
       set.byScript[i] = o->font;
       set.metrics[i] = o->metrics;
     }

@@ -6,7 +6,8 @@
 // Hei" (a .ttc, opened by its face index). When no preferred family is installed, a font that
 // fontconfig finds covering the script is used instead; when none covers it, the Latin face
 // draws it (boxes). Either case logs one Debug line when the library is built, never per text.
-// With no font at all, fonts() answers null pointers and text draws nothing.
+// With no font at all, fonts() answers null pointers and text draws nothing. Bold takes the
+// family's bold face; a family without one (WenQuanYi Micro Hei) is emboldened by SDL_ttf.
 //
 // fonts(size) opens TTF_Font objects (SDL_ttf, HarfBuzz shaping, direction left to right) once
 // per (face, pixel size) from the face's file read into memory once, and keeps them; a few dozen sizes are kept, the least recently asked
@@ -72,7 +73,7 @@ class FontLibrary {
   // The face that draws a script; nullopt when no font exists at all.
   std::optional<FontFace> face(Script script) const;
 
-  FontSet fonts(int pixelSize);
+  FontSet fonts(int pixelSize, bool bold = false);
 
   // The script a code point belongs to, or nullopt for the shared ones (spaces, digits,
   // punctuation, symbols) which take the script of the text around them.
@@ -82,16 +83,19 @@ class FontLibrary {
   struct Open {
     std::size_t faceIndex;
     int size;
+    bool emboldened;
     TTF_Font* font;
     LineMetrics metrics;
   };
-  const Open* open(std::size_t faceIndex, int size, Script script);
+  const Open* open(std::size_t faceIndex, int size, Script script, bool embolden);
+  std::size_t addFace(const FontFace& face);
 
   Debug& debug_;
   std::vector<FontFace> faces_;                       // distinct faces
   std::vector<bool> openFailed_;                      // by face: logged once
   std::vector<std::vector<unsigned char>> bytes_;     // by face: the file, read at first use
   std::array<std::optional<std::size_t>, kScriptCount> faceOf_{};  // script -> faces_ index
+  std::array<std::optional<std::size_t>, kScriptCount> boldFaceOf_{};  // none: embolden
   std::list<Open> open_;                              // most recently asked for first
   bool ttfReady_ = false;
 };

@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/debug.h"
@@ -58,6 +59,20 @@ bool allOpaque(const SDL_Surface* s) {
   return true;
 }
 
+bool documentSize(RsvgHandle* handle, double& w, double& h) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) != FALSE && w > 0 && h > 0) {
+    return true;
+  }
+  gboolean hasW = FALSE, hasH = FALSE, hasBox = FALSE;
+  RsvgLength lw{}, lh{};
+  RsvgRectangle box{};
+  rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasBox, &box);
+  if (hasBox == FALSE || box.width <= 0 || box.height <= 0) return false;
+  w = box.width;
+  h = box.height;
+  return true;
+}
+
 struct GErrorText {
   GError* error = nullptr;
   ~GErrorText() {
@@ -82,18 +97,21 @@ SvgRasterizer::~SvgRasterizer() {
   clear();
 }
 
-std::string SvgRasterizer::keyOf(const std::string& path, int width, int height) {
-  return std::to_string(width) + "x" + std::to_string(height) + ":" + path;
+std::string SvgRasterizer::keyOf(const std::string& path, int width, int height, ImageFit fit) {
+  return std::to_string(width) + "x" + std::to_string(height) +
+         (fit == ImageFit::Stretch ? "s:" : "c:") + path;
 }
 
-Raster SvgRasterizer::rasterize(const std::string& path, int width, int height) const {
-  Raster r = rasterizeOnce(path, width, height);
+Raster SvgRasterizer::rasterize(const std::string& path, int width, int height,
+                                ImageFit fit) const {
+  Raster r = rasterizeOnce(path, width, height, fit);
   std::lock_guard lock(mutex_);
   ++rasters_;
   return r;
 }
 
-Raster SvgRasterizer::rasterizeOnce(const std::string& path, int width, int height) const {
+Raster SvgRasterizer::rasterizeOnce(const std::string& path, int width, int height,
+                                    ImageFit fit) const {
   auto fail = [&](const std::string& why) {
     std::lock_guard lock(mutex_);
     if (failedPaths_.insert(path).second) debug_.Log("Image: cannot draw " + path + ": " + why);
@@ -111,7 +129,17 @@ Raster SvgRasterizer::rasterizeOnce(const std::string& path, int width, int heig
     if (argb->w != width || argb->h != height) {
       SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
                                                        SDL_PIXELFORMAT_ARGB8888));
-      if (!scaled || SDL_SoftStretchLinear(argb.get(), nullptr, scaled.get(), nullptr) != 0) {
+      if (!scaled) return fail(SDL_GetError());
+      SDL_Rect into{0, 0, width, height};
+      if (fit == ImageFit::Contain) {
+        const double s = std::min(static_cast<double>(width) / argb->w,
+                                  static_cast<double>(height) / argb->h);
+        into.w = std::max(1, static_cast<int>(std::lround(argb->w * s)));
+        into.h = std::max(1, static_cast<int>(std::lround(argb->h * s)));
+        into.x = (width - into.w) / 2;
+        into.y = (height - into.h) / 2;
+      }
+      if (SDL_SoftStretchLinear(argb.get(), nullptr, scaled.get(), &into) != 0) {
         return fail(SDL_GetError());
       }
       argb = std::move(scaled);
@@ -143,7 +171,13 @@ Raster SvgRasterizer::rasterizeOnce(const std::string& path, int width, int heig
   cairo_surface_t* target =
       cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
   cairo_t* cr = cairo_create(target);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  double iw = 0, ih = 0;
+  if (fit == ImageFit::Stretch && documentSize(handle, iw, ih)) {
+    // librsvg keeps the document's aspect ratio; stretching is a scale of the whole drawing.
+    cairo_scale(cr, width / iw, height / ih);
+    viewport = RsvgRectangle{0, 0, iw, ih};
+  }
   const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &err.error) != FALSE;
   cairo_destroy(cr);
   cairo_surface_flush(target);
@@ -176,15 +210,7 @@ std::optional<std::pair<double, double>> SvgRasterizer::intrinsicSize(
   if (handle == nullptr) return std::nullopt;
   double w = 0, h = 0;
   std::optional<std::pair<double, double>> size;
-  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) != FALSE && w > 0 && h > 0) {
-    size.emplace(w, h);
-  } else {
-    gboolean hasW = FALSE, hasH = FALSE, hasBox = FALSE;
-    RsvgLength lw{}, lh{};
-    RsvgRectangle box{};
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasBox, &box);
-    if (hasBox != FALSE && box.width > 0 && box.height > 0) size.emplace(box.width, box.height);
-  }
+  if (documentSize(handle, w, h)) size.emplace(w, h);
   g_object_unref(handle);
   return size;
 }
@@ -219,12 +245,12 @@ void SvgRasterizer::insert(SDL_Renderer* renderer, std::string key, Raster raste
 
 const SvgRasterizer::Image& SvgRasterizer::texture(SDL_Renderer* renderer,
                                                    const std::string& path, int width,
-                                                   int height) {
+                                                   int height, ImageFit fit) {
   if (renderer != cacheRenderer_) {
     clear();
     cacheRenderer_ = renderer;
   }
-  std::string key = keyOf(path, width, height);
+  std::string key = keyOf(path, width, height, fit);
   auto found = cache_.find(key);
   if (found == cache_.end()) {
     {
@@ -235,7 +261,7 @@ const SvgRasterizer::Image& SvgRasterizer::texture(SDL_Renderer* renderer,
     found = cache_.find(key);
   }
   if (found == cache_.end()) {
-    insert(renderer, key, rasterize(path, width, height));
+    insert(renderer, key, rasterize(path, width, height, fit));
   } else {
     lru_.splice(lru_.begin(), lru_, found->second);
   }
@@ -246,7 +272,7 @@ void SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
   {
     std::lock_guard lock(mutex_);
     for (ImageRequest& r : requests) {
-      std::string key = keyOf(r.path, r.width, r.height);
+      std::string key = keyOf(r.path, r.width, r.height, r.fit);
       const bool finished = std::any_of(done_.begin(), done_.end(),
                                         [&](const Done& d) { return d.key == key; });
       if (finished || cache_.count(key) != 0 || !pending_.insert(key).second) continue;
@@ -265,10 +291,10 @@ void SvgRasterizer::workerLoop() {
     ImageRequest r = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    Raster raster = rasterizeOnce(r.path, r.width, r.height);
+    Raster raster = rasterizeOnce(r.path, r.width, r.height, r.fit);
     lock.lock();
     ++rasters_;
-    std::string key = keyOf(r.path, r.width, r.height);
+    std::string key = keyOf(r.path, r.width, r.height, r.fit);
     pending_.erase(key);
     done_.push_back(Done{std::move(key), std::move(raster)});
     finished_.notify_all();

@@ -1,10 +1,9 @@
 // SvgRasterizer: the pictures the renderer draws, rasterized at the pixel size they are drawn
 // at, so that drawing copies pixels one to one.
 //
-// SVG goes through librsvg + cairo (the whole document scaled into the size, keeping its
-// aspect ratio as its preserveAspectRatio says); PNG goes through SDL_image and is scaled to the
-// size once. texture() keeps one texture per (path, width, height), shared by every object that
-// draws it, in a cache with a byte budget (least recently drawn go first). A texture with no
+// SVG goes through librsvg + cairo, PNG through SDL_image (scaled once). A picture either fills
+// the size (Stretch) or fits inside it keeping its aspect ratio, centred (Contain). texture()
+// keeps one texture per (path, width, height, fit), shared by every object that draws it, in a cache with a byte budget (least recently drawn go first). A texture with no
 // transparent pixel gets blend mode NONE (a background then costs a plain copy); a drawer that
 // fades it must switch to BLEND itself.
 //
@@ -20,6 +19,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <list>
@@ -38,10 +38,13 @@ namespace fc {
 
 class Debug;
 
+enum class ImageFit : std::uint8_t { Stretch, Contain };
+
 struct ImageRequest {
   std::string path;
   int width = 0;
   int height = 0;
+  ImageFit fit = ImageFit::Stretch;
 };
 
 struct Raster {
@@ -65,12 +68,14 @@ class SvgRasterizer {
   SvgRasterizer& operator=(const SvgRasterizer&) = delete;
 
   // The picture at exactly width x height (>= 1). Logs every failure.
-  Raster rasterize(const std::string& path, int width, int height) const;
+  Raster rasterize(const std::string& path, int width, int height,
+                   ImageFit fit = ImageFit::Stretch) const;
   // The size a file asks for (SVG width/height or viewBox, PNG pixels), if it has one.
   std::optional<std::pair<double, double>> intrinsicSize(const std::string& path) const;
 
   // The answer stays valid until the next texture() or clear() call.
-  const Image& texture(SDL_Renderer* renderer, const std::string& path, int width, int height);
+  const Image& texture(SDL_Renderer* renderer, const std::string& path, int width, int height,
+                       ImageFit fit = ImageFit::Stretch);
 
   void prepare(std::vector<ImageRequest> requests);
   void uploadPrepared(SDL_Renderer* renderer);
@@ -91,8 +96,8 @@ class SvgRasterizer {
     Raster raster;
   };
 
-  static std::string keyOf(const std::string& path, int width, int height);
-  Raster rasterizeOnce(const std::string& path, int width, int height) const;
+  static std::string keyOf(const std::string& path, int width, int height, ImageFit fit);
+  Raster rasterizeOnce(const std::string& path, int width, int height, ImageFit fit) const;
   void insert(SDL_Renderer* renderer, std::string key, Raster raster);
   void workerLoop();
 

@@ -261,6 +261,7 @@ std::string cacheKey(std::string_view text, const TextStyle& s) {
   add(&s.boxHeight, sizeof s.boxHeight);
   add(&s.lineSpacing, sizeof s.lineSpacing);
   key.push_back(s.rightToLeft ? 'R' : 'L');
+  key.push_back(s.bold ? 'B' : 'N');
   key.append(text);
   return key;
 }
@@ -274,7 +275,7 @@ TextRenderer::~TextRenderer() { clearTextures(); }
 
 TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style) {
   TextLayout out;
-  const FontSet fonts = fonts_.fonts(style.pixelSize);
+  const FontSet fonts = fonts_.fonts(style.pixelSize, style.bold);
   RunSplitter runs(fonts);
   if (!runs.usable() || text.empty()) return out;
 
@@ -333,7 +334,7 @@ TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style) {
   }
 
   HAlign align = style.hAlign;
-  if (style.rightToLeft && align != HAlign::Centre) {
+  if (style.rightToLeft && align != HAlign::Center) {
     align = align == HAlign::Left ? HAlign::Right : HAlign::Left;
   }
   const int boxWidth = style.boxWidth > 0 ? style.boxWidth : widest;
@@ -344,7 +345,7 @@ TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style) {
     line.width = pending[i].width;
     switch (align) {
       case HAlign::Left: line.x = 0; break;
-      case HAlign::Centre: line.x = (boxWidth - line.width) / 2; break;
+      case HAlign::Center: line.x = (boxWidth - line.width) / 2; break;
       case HAlign::Right: line.x = boxWidth - line.width; break;
     }
     line.baseline = out.top + static_cast<int>(i) * out.lineAdvance + ascent;
@@ -385,7 +386,7 @@ RenderedText TextRenderer::render(std::string_view text, const TextStyle& style)
   const int dstPitch = block->pitch / 4;
   for (int y = 0; y < block->h; ++y) std::fill_n(dst + y * dstPitch, block->w, ink);
 
-  const FontSet fonts = fonts_.fonts(style.pixelSize);
+  const FontSet fonts = fonts_.fonts(style.pixelSize, style.bold);
   const SDL_Color colour{style.colour.r, style.colour.g, style.colour.b, 255};
   for (const TextLine& line : lay.lines) {
     for (const TextRun& run : line.runs) {

@@ -16,7 +16,7 @@
 //
 // render() answers an ARGB surface as big as the ink block (layout.left/top place it in the
 // box; either may be negative when the text overflows the box) or a null surface for an empty
-// text. texture() keeps a texture per (text, size, colour, box, alignment, spacing, mode) in
+// text. texture() keeps a texture per (text, size, weight, colour, box, alignment, spacing, mode) in
 // a cache with a byte budget (least recently drawn go first), so an unchanged text is never
 // rendered again; the colour's alpha is not part of that key: it is set as the texture's alpha
 // mod on every call, so fading a text does not render it again.
@@ -33,23 +33,18 @@
 #include <vector>
 
 #include "platform/font_library.h"
+#include "platform/geometry.h"
 #include "platform/sdl_handles.h"
+#include "platform/text.h"  // HAlign, VAlign
 
 namespace fc {
 
 class Debug;
 
-enum class HAlign : std::uint8_t { Left, Centre, Right };
-enum class VAlign : std::uint8_t { Top, Middle, Bottom };
-
-struct Rgba {
-  std::uint8_t r = 0, g = 0, b = 0, a = 255;
-  bool operator==(const Rgba&) const = default;
-};
-
 struct TextStyle {
   int pixelSize = 32;
-  Rgba colour;
+  Color colour{0, 0, 0, 255};
+  bool bold = false;
   HAlign hAlign = HAlign::Left;
   VAlign vAlign = VAlign::Top;
   int boxWidth = 0;           // wrap width in pixels; 0: no wrapping

@@ -63,11 +63,15 @@ TEST_F(SvgRasterizerTest, DrawsAtTheAskedSizeAndKnowsOpaqueFromTransparent) {
   EXPECT_EQ(pixel(full.surface.get(), 20, 20), 0xFFC86432u);
 
   // A half-transparent fill comes out in its own colour (not darkened by cairo's
-  // premultiplied alpha), and a picture wider than its box is centred in it.
-  const Raster half = images.rasterize(
+  // premultiplied alpha); a picture wider than its box is centred in it when it must keep its
+  // aspect ratio, and fills the box when stretched.
+  const std::string wide =
       write("half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">)"
-                        R"(<rect width="20" height="10" fill="#c86432" fill-opacity="0.5"/></svg>)"),
-      40, 40);
+                        R"(<rect width="20" height="10" fill="#c86432" fill-opacity="0.5"/></svg>)");
+  const Raster stretched = images.rasterize(wide, 40, 40);
+  ASSERT_TRUE(stretched.surface);
+  EXPECT_NEAR(static_cast<int>(pixel(stretched.surface.get(), 20, 2) >> 24), 128, 2);
+  const Raster half = images.rasterize(wide, 40, 40, ImageFit::Contain);
   ASSERT_TRUE(half.surface);
   EXPECT_FALSE(half.opaque);
   EXPECT_EQ(pixel(half.surface.get(), 20, 2) >> 24, 0u);  // above the picture

@@ -183,7 +183,7 @@ TEST_F(TextRendererTest, AlignsLinesInTheBoxAndTheBlockInItsHeight) {
   };
   const Case cases[] = {
       {HAlign::Left, VAlign::Top, false, 0, 0},
-      {HAlign::Centre, VAlign::Middle, false, -1, -1},
+      {HAlign::Center, VAlign::Middle, false, -1, -1},
       {HAlign::Right, VAlign::Bottom, false, -2, -2},
       {HAlign::Left, VAlign::Top, true, -2, 0},  // start side of right-to-left is the right
       {HAlign::Right, VAlign::Top, true, 0, 0},
@@ -286,6 +286,19 @@ TEST_F(TextRendererTest, TextureIsRenderedAgainOnlyWhenTheTextOrItsLookChanges) 
   text.clearTextures();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
+}
+
+TEST_F(TextRendererTest, BoldUsesABolderFaceForEveryScript) {
+  TextStyle regular;
+  regular.pixelSize = 40;
+  TextStyle bold = regular;
+  bold.bold = true;
+  // Noto Sans and Noto Sans Arabic have bold faces; WenQuanYi is emboldened.
+  for (const std::string& s : {std::string("Hello there"), ArabicShaper::toDisplayForm(
+                                  shaper.shape("مرحبا")), std::string("你好朋友")}) {
+    EXPECT_GT(text.layout(s, bold).lines.at(0).width, text.layout(s, regular).lines.at(0).width)
+        << s;
+  }
 }
 
 TEST(FontLibraryTest, MissingFamilyLogsOnceAndFallsBack) {

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   name.colour = {255, 255, 255, 255};
   name.boxWidth = 280;
   name.boxHeight = 76;
-  name.hAlign = fc::HAlign::Centre;
+  name.hAlign = fc::HAlign::Center;
   name.vAlign = fc::VAlign::Middle;
   const auto& n = text.texture(renderer, "Kate", name);
   SDL_Rect nd{40 + 56 + n.layout.left, 1380 + 4 + n.layout.top, n.layout.width,

@@ -1,4 +1,4 @@
-#include "platform/mixer_audio_device.h"
+#include "platform/sdl_audio_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/assets.h"
 #include "platform/debug.h"
 
 namespace fc {
@@ -40,9 +41,9 @@ void writeTone(const fs::path& path, double seconds, double hz) {
 
 // Every test runs on SDL's dummy driver: the first driver is made to fail, as it does on a
 // machine without a sound server, so the fallback is what is tested, on any machine.
-class MixerAudioDeviceTest : public ::testing::Test {
+class SdlAudioBackendTest : public ::testing::Test {
  protected:
-  MixerAudioDeviceTest() {
+  SdlAudioBackendTest() {
     debug.setEcho(false);
     debug.setCapture(true);
     const char* was = std::getenv("SDL_AUDIODRIVER");
@@ -57,7 +58,7 @@ class MixerAudioDeviceTest : public ::testing::Test {
     writeTone(dir / "tick.wav", 0.10, 990);
     writeTone(dir / "long.wav", 2.0, 440);
   }
-  ~MixerAudioDeviceTest() override {
+  ~SdlAudioBackendTest() override {
     if (hadDriver) {
       setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
     } else {
@@ -85,84 +86,85 @@ class MixerAudioDeviceTest : public ::testing::Test {
   bool hadDriver = false;
 };
 
-TEST_F(MixerAudioDeviceTest, FallsBackToTheDummyDriverWithOneLine) {
-  MixerAudioDevice audio(debug);
+TEST_F(SdlAudioBackendTest, FallsBackToTheDummyDriverWithOneLine) {
+  SdlAudioBackend audio(debug, nullptr);
   EXPECT_EQ(audio.driver(), "dummy");
   ASSERT_EQ(debug.lines().size(), 1u);
   EXPECT_EQ(debug.lines()[0].rfind("Audio: no sound device", 0), 0u) << debug.lines()[0];
 }
 
-TEST_F(MixerAudioDeviceTest, EffectsPlayInRealTimeAndANewOneCutsTheOld) {
-  MixerAudioDevice audio(debug);
-  audio.playEffect(clip("short.wav"));
-  EXPECT_TRUE(audio.playing(AudioBus::Effects));
-  const double ended = secondsUntil([&] { return !audio.playing(AudioBus::Effects); });
+TEST_F(SdlAudioBackendTest, EffectsPlayInRealTimeAndANewOneCutsTheOld) {
+  SdlAudioBackend audio(debug, nullptr);
+  audio.play(AudioChannelKind::Effects, clip("short.wav"), false);
+  EXPECT_TRUE(audio.isPlaying(AudioChannelKind::Effects));
+  const double ended = secondsUntil([&] { return !audio.isPlaying(AudioChannelKind::Effects); });
   EXPECT_GE(ended, 0.2);  // not swallowed at once: silent, but in real time
 
-  audio.playEffect(clip("long.wav"));
-  audio.playEffect(clip("tick.wav"));
-  const double cut = secondsUntil([&] { return !audio.playing(AudioBus::Effects); });
+  audio.play(AudioChannelKind::Effects, clip("long.wav"), false);
+  audio.play(AudioChannelKind::Effects, clip("tick.wav"), false);
+  const double cut = secondsUntil([&] { return !audio.isPlaying(AudioChannelKind::Effects); });
   EXPECT_GE(cut, 0.0);
   EXPECT_LT(cut, 1.5);  // the long one did not go on under the tick
 }
 
-TEST_F(MixerAudioDeviceTest, MusicLoopsUntilStoppedAndPlaysOnceWhenAsked) {
-  MixerAudioDevice audio(debug);
-  audio.playMusic(clip("short.wav"));
+TEST_F(SdlAudioBackendTest, MusicLoopsUntilStoppedAndPlaysOnceWhenAsked) {
+  SdlAudioBackend audio(debug, nullptr);
+  audio.play(AudioChannelKind::Music, clip("short.wav"), true);
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  EXPECT_TRUE(audio.playing(AudioBus::Music));
-  EXPECT_GE(audio.position(AudioBus::Music), 0.55);      // loops not folded in
+  EXPECT_TRUE(audio.isPlaying(AudioChannelKind::Music));
+  EXPECT_GE(audio.position(AudioChannelKind::Music), 0.55);      // loops not folded in
   EXPECT_LT(audio.musicDecodePosition(), 0.26);          // within the clip
-  audio.stopMusic();
-  EXPECT_FALSE(audio.playing(AudioBus::Music));
-  EXPECT_EQ(audio.position(AudioBus::Music), 0.0);
+  audio.stop(AudioChannelKind::Music);
+  EXPECT_FALSE(audio.isPlaying(AudioChannelKind::Music));
+  EXPECT_EQ(audio.position(AudioChannelKind::Music), 0.0);
 
-  audio.playMusic(clip("short.wav"), false);
-  EXPECT_GE(secondsUntil([&] { return !audio.playing(AudioBus::Music); }), 0.2);
+  audio.play(AudioChannelKind::Music, clip("short.wav"), false);
+  EXPECT_GE(secondsUntil([&] { return !audio.isPlaying(AudioChannelKind::Music); }), 0.2);
 }
 
-TEST_F(MixerAudioDeviceTest, MutedChannelsKeepPlaying) {
-  MixerAudioDevice audio(debug);
-  audio.setVolume(AudioBus::Music, 0.4f);
-  audio.setMuted(AudioBus::Music, true);
-  audio.playMusic(clip("long.wav"));
+TEST_F(SdlAudioBackendTest, SilencedChannelsKeepPlaying) {
+  SdlAudioBackend audio(debug, nullptr);
+  audio.setVolume(AudioChannelKind::Music, 0.0f);  // what a muted AudioChannel asks for
+  audio.play(AudioChannelKind::Music, clip("long.wav"), true);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_TRUE(audio.playing(AudioBus::Music));
+  EXPECT_TRUE(audio.isPlaying(AudioChannelKind::Music));
   EXPECT_GT(audio.musicDecodePosition(), 0.1);  // the mixer moves on through the clip
-  audio.setMuted(AudioBus::Music, false);
-  EXPECT_FLOAT_EQ(audio.volume(AudioBus::Music), 0.4f);  // unmuting restores the volume
 
-  audio.setVolume(AudioBus::Effects, 3.0f);
-  EXPECT_FLOAT_EQ(audio.volume(AudioBus::Effects), 1.0f);
-  audio.setVolume(AudioBus::Effects, -1.0f);
-  EXPECT_FLOAT_EQ(audio.volume(AudioBus::Effects), 0.0f);
+  audio.setVolume(AudioChannelKind::Effects, 3.0f);
+  EXPECT_FLOAT_EQ(audio.volume(AudioChannelKind::Effects), 1.0f);
+  audio.setVolume(AudioChannelKind::Effects, -1.0f);
+  EXPECT_FLOAT_EQ(audio.volume(AudioChannelKind::Effects), 0.0f);
 }
 
-TEST_F(MixerAudioDeviceTest, MissingClipLogsOnceAndStaysSilent) {
-  MixerAudioDevice audio(debug);
+TEST_F(SdlAudioBackendTest, MissingClipLogsOnceAndStaysSilent) {
+  SdlAudioBackend audio(debug, nullptr);
   debug.clear();
   const std::string missing = clip("nowhere.ogg");
-  EXPECT_FALSE(audio.load(missing, AudioBus::Music));
-  audio.playMusic(missing);
-  audio.playMusic(missing);
-  audio.playEffect(missing);
-  EXPECT_FALSE(audio.playing(AudioBus::Music));
-  EXPECT_FALSE(audio.playing(AudioBus::Effects));
+  EXPECT_FALSE(audio.load(AudioChannelKind::Music, missing));
+  audio.play(AudioChannelKind::Music, missing, true);
+  audio.play(AudioChannelKind::Music, missing, true);
+  audio.play(AudioChannelKind::Effects, missing, false);
+  EXPECT_FALSE(audio.isPlaying(AudioChannelKind::Music));
+  EXPECT_FALSE(audio.isPlaying(AudioChannelKind::Effects));
   ASSERT_EQ(debug.lines().size(), 1u);
   EXPECT_NE(debug.lines()[0].find(missing), std::string::npos);
 }
 
-TEST_F(MixerAudioDeviceTest, LoadsTheGameSounds) {
-  MixerAudioDevice audio(debug);
-  const fs::path sounds = fs::path(FC_SOURCE_DIR) / "assets/Data/Resources/Sounds";
-  int count = 0;
-  for (const auto& entry : fs::directory_iterator(sounds)) {
-    const bool music = entry.path().filename().string().find("Theme") != std::string::npos;
-    EXPECT_TRUE(audio.load(entry.path().string(), music ? AudioBus::Music : AudioBus::Effects))
-        << entry.path();
-    ++count;
+TEST_F(SdlAudioBackendTest, PlaysTheGameSoundsByAssetName) {
+  const Assets assets(fs::path(FC_SOURCE_DIR) / "assets");
+  SdlAudioBackend audio(debug, &assets);
+  for (const char* music : {"Sounds/MenuTheme", "Sounds/ChapterMorning", "Sounds/ChapterEvening"}) {
+    EXPECT_TRUE(audio.load(AudioChannelKind::Music, music)) << music;
   }
-  EXPECT_GE(count, 4);
+  for (const char* effect : {"Sounds/Tap", "Sounds/PhoneBuzz", "Sounds/Door", "Sounds/Chime"}) {
+    EXPECT_TRUE(audio.load(AudioChannelKind::Effects, effect)) << effect;
+  }
+  audio.play(AudioChannelKind::Music, "Sounds/MenuTheme", true);
+  EXPECT_TRUE(audio.isPlaying(AudioChannelKind::Music));
+  EXPECT_EQ(audio.clip(AudioChannelKind::Music), "Sounds/MenuTheme");
+  debug.clear();
+  audio.play(AudioChannelKind::Effects, "Sounds/NoSuchSound", false);
+  EXPECT_EQ(debug.lines().size(), 1u);
 }
 
 }  // namespace
