@@ -7,9 +7,15 @@
 #include <string>
 
 #include "platform/arabic_shaper.h"
+#include "platform/assets.h"
 #include "platform/debug.h"
 #include "platform/font_library.h"
+#include "platform/image.h"
+#include "platform/object.h"
+#include "platform/renderer.h"
+#include "platform/runtime.h"
 #include "platform/svg_rasterizer.h"
+#include "platform/text.h"
 #include "platform/text_renderer.h"
 
 namespace {
@@ -112,6 +118,48 @@ void BM_ChangedArabicLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChangedArabicLine)->Unit(benchmark::kMicrosecond);
+
+// The same frame as an object tree drawn by the Renderer (headless, 1080 x 1920), every
+// frame marked as changed.
+void BM_RendererGameplayFrame(benchmark::State& state) {
+  fc::Debug debug;
+  debug.setEcho(false);
+  fc::Assets assets(std::string(FC_SOURCE_DIR) + "/assets");
+  fc::Runtime rt(debug);
+  rt.platform().assets = &assets;
+  auto sprite = [&](const char* name, const char* path, fc::Rect r) {
+    fc::Object* o = rt.createObject(name);
+    o->setPosition({r.x, r.y});
+    o->setSize({r.w, r.h});
+    o->addComponent<fc::Image>()->setSprite(path);
+    return o;
+  };
+  sprite("Background", "Backgrounds/Promenade", {0, 0, 1080, 1920});
+  sprite("Kate", "Dresses/Kate/1", {60, 520, 480, 1248});
+  sprite("Friend", "Dresses/Kate/2", {560, 560, 460, 1196});
+  fc::Object* box = sprite("Dialogue", "Ui/DialogBox", {40, 1380, 1000, 460});
+  fc::Object* line = rt.createObject("Line", box);
+  line->setPosition({60, 90});
+  line->setSize({880, 300});
+  fc::Text* text = line->addComponent<fc::Text>();
+  text->setFontSize(44);
+  text->setColor({62, 44, 70, 255});
+  text->setAlign(fc::HAlign::Left, fc::VAlign::Middle);
+  text->setText("You came back. I kept the seat by the window for you, just like last summer. "
+                "Will you stay a little longer this time?");
+  fc::Renderer renderer(rt, assets, debug, 1080, 1920);
+  renderer.draw();  // rasterize and render everything once
+  const auto rasters = renderer.images().rasterCount();
+  const auto renders = renderer.text().renderCount();
+  for (auto _ : state) {
+    rt.markVisualChanged();
+    renderer.drawIfChanged();
+  }
+  if (renderer.images().rasterCount() != rasters || renderer.text().renderCount() != renders) {
+    state.SkipWithError("something was made again");
+  }
+}
+BENCHMARK(BM_RendererGameplayFrame)->Unit(benchmark::kMillisecond);
 
 // What prepare() takes off the main thread for a chapter's background.
 void BM_RasterizeBackgroundCold(benchmark::State& state) {
