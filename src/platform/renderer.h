@@ -67,6 +67,7 @@ class Renderer {
 
   bool drawIfChanged();  // true when a frame was drawn
   void draw();
+  void invalidate() { followUp_ = true; }  // the output lost its picture (a window exposed)
   // A PNG of the current frame (drawn first when something changed). False, with one log
   // line, when it cannot be written.
   bool screenshot(const std::string& pngPath);
