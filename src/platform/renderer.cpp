@@ -79,11 +79,11 @@ Vec2 Renderer::toCanvas(Vec2 p) const {
 }
 
 SDL_Rect Renderer::toPixels(const Rect& r) const {
-  const int x0 = roundPx(view_.x + r.x * view_.scale);
-  const int y0 = roundPx(view_.y + r.y * view_.scale);
-  const int x1 = roundPx(view_.x + (r.x + r.w) * view_.scale);
-  const int y1 = roundPx(view_.y + (r.y + r.h) * view_.scale);
-  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  // The size rounds on its own, not as the difference of two rounded edges: an object then
+  // has the same pixel size wherever it stands, so its picture is made once, and ahead of
+  // time by prepareSprites().
+  return SDL_Rect{roundPx(view_.x + r.x * view_.scale), roundPx(view_.y + r.y * view_.scale),
+                  roundPx(r.w * view_.scale), roundPx(r.h * view_.scale)};
 }
 
 bool Renderer::drawIfChanged() {
@@ -273,14 +273,15 @@ SDL_Texture* Renderer::roundedRect(int w, int h, int radius) {
   return rounded_.emplace(key, std::move(t)).first->second.get();
 }
 
-void Renderer::prepareSprites(const std::vector<std::pair<std::string, Vec2>>& sprites) {
+void Renderer::prepareSprites(const std::vector<SpriteRequest>& sprites) {
   const Viewport v = viewport();
   std::vector<ImageRequest> requests;
-  for (const auto& [sprite, size] : sprites) {
-    const std::string* path = spritePath(sprite);
+  for (const SpriteRequest& s : sprites) {
+    const std::string* path = spritePath(s.sprite);
     if (path == nullptr) continue;
-    requests.push_back(ImageRequest{*path, std::max(1, roundPx(size.x * v.scale)),
-                                    std::max(1, roundPx(size.y * v.scale))});
+    requests.push_back(ImageRequest{*path, std::max(1, roundPx(s.size.x * v.scale)),
+                                    std::max(1, roundPx(s.size.y * v.scale)),
+                                    s.preserveAspect ? ImageFit::Contain : ImageFit::Stretch});
   }
   images_.prepare(std::move(requests));
 }

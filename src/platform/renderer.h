@@ -75,8 +75,14 @@ class Renderer {
   Viewport viewport() const;
   Vec2 toCanvas(Vec2 outputPixel) const;
 
-  // Rasterizes sprites ahead of their first frame, on a worker thread (sizes in canvas units).
-  void prepareSprites(const std::vector<std::pair<std::string, Vec2>>& sprites);
+  // Rasterizes sprites ahead of their first frame, on a worker thread: each as an Image of
+  // that size (canvas units, unscaled) would draw it.
+  struct SpriteRequest {
+    std::string sprite;
+    Vec2 size;
+    bool preserveAspect = false;
+  };
+  void prepareSprites(const std::vector<SpriteRequest>& sprites);
 
   std::uint64_t framesDrawn() const { return frames_; }
   // The last frame of a headless renderer (null for a window's).

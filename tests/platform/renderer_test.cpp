@@ -147,6 +147,22 @@ TEST_F(RendererTest, SpritesAreRasterizedAtTheirDrawnSizeAndShared) {
   EXPECT_EQ(debug.lines().size(), 1u);  // one line however often it is drawn
 }
 
+TEST_F(RendererTest, PreparedSpritesAreReadyForTheirFirstFrame) {
+  Renderer r(rt, assets, debug, 540, 960);  // half scale: odd canvas positions round
+  r.prepareSprites({{"Dresses/Kate/1", {401, 1041}}, {"Backgrounds/Promenade", {1080, 1920}}});
+  r.images().waitPrepared();
+  const std::size_t prepared = r.images().rasterCount();
+  EXPECT_EQ(prepared, 2u);
+  Object* kate = rt.createObject("Kate");
+  kate->setPosition({61, 333});
+  kate->setSize({401, 1041});
+  kate->addComponent<Image>()->setSprite("Dresses/Kate/1");
+  r.draw();
+  kate->setPosition({62, 334});  // moving does not change its pixel size
+  r.draw();
+  EXPECT_EQ(r.images().rasterCount(), prepared);
+}
+
 TEST_F(RendererTest, TextIsDrawnInsideItsObject) {
   Object* o = rt.createObject("Title");
   o->setPosition({100, 800});
