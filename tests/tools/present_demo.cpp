@@ -1,76 +1,97 @@
-// Draws the demo scene of the presentation benchmark (background, two figures, a dialogue box
-// with three lines) headless with the software renderer and writes it as a PNG.
-// Usage: present_demo out.png
-#include <SDL.h>
-#include <SDL_image.h>
-
+// Draws a demo scene as an object tree through the Renderer, headless, and writes it as a PNG:
+// the promenade background, two figures, a dialogue box with three lines, a rounded choice
+// button (one in Arabic, right to left) and a faded, scaled badge.
+// Usage: present_demo out.png [width height]
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "platform/arabic_shaper.h"
+#include "platform/assets.h"
 #include "platform/debug.h"
-#include "platform/font_library.h"
-#include "platform/svg_rasterizer.h"
-#include "platform/text_renderer.h"
+#include "platform/image.h"
+#include "platform/layouts.h"
+#include "platform/object.h"
+#include "platform/renderer.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+
+namespace {
+
+fc::Object* sprite(fc::Runtime& rt, const char* name, const char* path, fc::Rect r,
+                   fc::Object* parent = nullptr) {
+  fc::Object* o = rt.createObject(name, parent);
+  o->setPosition({r.x, r.y});
+  o->setSize({r.w, r.h});
+  o->addComponent<fc::Image>()->setSprite(path);
+  return o;
+}
+
+fc::Text* label(fc::Runtime& rt, const char* name, const std::string& s, fc::Rect r, int size,
+                fc::Color c, fc::Object* parent) {
+  fc::Object* o = rt.createObject(name, parent);
+  o->setPosition({r.x, r.y});
+  o->setSize({r.w, r.h});
+  fc::Text* t = o->addComponent<fc::Text>();
+  t->setFontSize(size);
+  t->setColor(c);
+  t->setText(s);
+  return t;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s out.png\n", argv[0]);
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: %s out.png [width height]\n", argv[0]);
     return 2;
   }
-  const std::string res = std::string(FC_SOURCE_DIR) + "/assets/Data/Resources/";
+  const int width = argc == 4 ? std::atoi(argv[2]) : 1080;
+  const int height = argc == 4 ? std::atoi(argv[3]) : 1920;
   fc::Debug debug;
-  fc::FontLibrary fonts(debug);
-  fc::TextRenderer text(fonts, debug);
-  fc::SvgRasterizer images(debug);
+  fc::Assets assets(std::string(FC_SOURCE_DIR) + "/assets");
+  fc::Runtime rt(debug);
+  rt.platform().assets = &assets;
+  rt.registerClass<fc::Image>("Image");
+  rt.registerClass<fc::Text>("Text");
 
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
-  if (renderer == nullptr) return 1;
+  sprite(rt, "Background", "Backgrounds/Promenade", {0, 0, 1080, 1920});
+  sprite(rt, "Kate", "Dresses/Kate/1", {60, 520, 480, 1248});
+  sprite(rt, "Friend", "Dresses/Kate/2", {560, 560, 460, 1196});
+  fc::Object* box = sprite(rt, "Dialogue", "Ui/DialogBox", {40, 1380, 1000, 460});
+  fc::Text* name = label(rt, "Name", "Kate", {56, 4, 280, 76}, 40, {255, 255, 255, 255}, box);
+  name->setAlign(fc::HAlign::Center, fc::VAlign::Middle);
+  fc::Text* line = label(rt, "Line",
+                         "You came back. I kept the seat by the window for you, just like last "
+                         "summer. Will you stay a little longer this time?",
+                         {60, 90, 880, 300}, 44, {62, 44, 70, 255}, box);
+  line->setAlign(fc::HAlign::Left, fc::VAlign::Middle);
 
-  auto image = [&](const std::string& path, int x, int y, int w, int h) {
-    const auto& img = images.texture(renderer, res + path, w, h);
-    if (!img.texture) return;
-    SDL_Rect dst{x, y, w, h};
-    SDL_RenderCopy(renderer, img.texture.get(), nullptr, &dst);
-  };
-  SDL_RenderClear(renderer);
-  image("Backgrounds/Promenade.svg", 0, 0, 1080, 1920);
-  image("Dresses/Kate/1.svg", 60, 520, 480, 1248);
-  image("Dresses/Kate/2.svg", 560, 560, 460, 1196);
-  image("Ui/DialogBox.svg", 40, 1380, 1000, 460);
+  // Two choices as layouts: rounded rectangles of a colour, a label on each.
+  const fc::ArabicShaper shaper;
+  const std::string arabic = fc::ArabicShaper::toDisplayForm(shaper.shape("سأبقى معك الليلة"));
+  int y = 160;
+  for (const auto& [text, rtl] : {std::pair<std::string, bool>{"Stay a little longer", false},
+                                  std::pair<std::string, bool>{arabic, true}}) {
+    const nlohmann::json doc = {
+        {"name", "Choice"},
+        {"pos", {140, y}},
+        {"size", {800, 120}},
+        {"components", {{{"type", "Image"}, {"color", "#d95f7fe6"}, {"cornerRadius", 60}}}},
+        {"children",
+         {{{"name", "Label"},
+           {"pos", {40, 0}},
+           {"size", {720, 120}},
+           {"components",
+            {{{"type", "Text"}, {"text", text}, {"fontSize", 46}, {"color", "#fff8f3"},
+              {"bold", true}, {"rtl", rtl}}}}}}}};
+    rt.layouts().buildFrom(doc, "demo.json", nullptr);
+    y += 150;
+  }
+  fc::Object* badge = sprite(rt, "Badge", "Ui/DialogBox", {700, 40, 340, 150});
+  badge->setAlpha(0.6f);
+  badge->setScale({0.8f, 0.8f});
 
-  fc::TextStyle name;
-  name.pixelSize = 40;
-  name.colour = {255, 255, 255, 255};
-  name.boxWidth = 280;
-  name.boxHeight = 76;
-  name.hAlign = fc::HAlign::Center;
-  name.vAlign = fc::VAlign::Middle;
-  const auto& n = text.texture(renderer, "Kate", name);
-  SDL_Rect nd{40 + 56 + n.layout.left, 1380 + 4 + n.layout.top, n.layout.width,
-              n.layout.height};
-  SDL_RenderCopy(renderer, n.texture.get(), nullptr, &nd);
-
-  fc::TextStyle body;
-  body.pixelSize = 44;
-  body.colour = {62, 44, 70, 255};
-  body.boxWidth = 880;
-  body.boxHeight = 300;
-  body.vAlign = fc::VAlign::Middle;
-  const auto& t = text.texture(
-      renderer,
-      "You came back. I kept the seat by the window for you, just like last summer. "
-      "Will you stay a little longer this time?",
-      body);
-  SDL_Rect td{100 + t.layout.left, 1470 + t.layout.top, t.layout.width, t.layout.height};
-  SDL_RenderCopy(renderer, t.texture.get(), nullptr, &td);
-
-  SDL_RenderPresent(renderer);
-  const int rc = IMG_SavePNG(canvas, argv[1]);
-  text.clearTextures();
-  images.clear();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(canvas);
-  return rc == 0 ? 0 : 1;
+  fc::Renderer renderer(rt, assets, debug, width, height);
+  return renderer.screenshot(argv[1]) ? 0 : 1;
 }
