@@ -6,6 +6,7 @@
 #include "frame/game_manager.h"
 #include "frame/level_data.h"
 #include "frame/menu_manager.h"
+#include "frame/sound_manager.h"
 #include "game/boot_loader.h"
 #include "platform/animation.h"
 #include "platform/event_log.h"
@@ -64,6 +65,7 @@ void registerGame(Runtime& rt, const Assets& assets) {
   rt.registerClass<MenuManager>("MenuManager");
   rt.registerClass<BaseMenu>("BaseMenu");
   rt.registerClass<LoadLevelsData>("LoadLevelsData");
+  rt.registerClass<SoundManager>("SoundManager");
   // Outside services.
   rt.registerClass<AdsManager>("AdsManager");
   // Composition.

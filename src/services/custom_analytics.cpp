@@ -1,5 +1,11 @@
 #include "services/custom_analytics.h"
 
+#include <stdexcept>
+
+#include "frame/game_manager.h"
+#include "frame/persistent_data.h"
+#include "platform/runtime.h"
+
 #include <exception>
 #include <string>
 
@@ -37,6 +43,18 @@ void CustomAnalytics::logLevelCompleted(std::string_view levelNo) {
 void CustomAnalytics::logDesignEvent(std::string_view eventName) {
   toAnalytics(std::string(eventName));
   toSocial(eventName, {});
+}
+
+CustomAnalytics& CustomAnalytics::Instance(Runtime& rt) {
+  return rt.shared<CustomAnalytics>([&rt] {
+    if (!rt.platform().services) throw std::logic_error("CustomAnalytics: no outside services");
+    return std::make_shared<CustomAnalytics>(*rt.platform().services);
+  });
+}
+
+bool CustomAnalytics::ConsentGiven(Runtime& rt) {
+  GameManager* gm = GameManager::Instance(rt);
+  return gm && gm->persistentData && gm->persistentData->IsConsentWithDraw() == 0;
 }
 
 }  // namespace fc

@@ -18,9 +18,16 @@
 
 namespace fc {
 
+class Runtime;
+
 class CustomAnalytics {
  public:
   explicit CustomAnalytics(ServiceContext& services) : services_(services) {}
+  // The run's one instance, over runtime().platform().services.
+  static CustomAnalytics& Instance(Runtime& rt);
+  // True while the player has not withdrawn consent (IsConsentWithDraw 0): every caller asks
+  // before it sends an event.
+  static bool ConsentGiven(Runtime& rt);
 
   void logLevelStarted(std::string_view levelNo);
   void logLevelCompleted(std::string_view levelNo);

@@ -7,6 +7,7 @@
 #include "platform/debug.h"
 #include "platform/fake_services.h"
 #include "services/ads_manager.h"
+#include "services/custom_analytics.h"
 #include "services/remote_values.h"
 #include "support/scratch_dir.h"
 
@@ -64,6 +65,40 @@ TEST(ServicesInTheGame, ASlowSourceDoesNotHoldTheFrames) {
   }
   EXPECT_GT(frames, 30);
   EXPECT_EQ(d.dump()["currentState"], "LoadingPanel");
+}
+
+}  // namespace
+}  // namespace fc::test
+
+namespace fc::test {
+namespace {
+
+// Until the screens send their events, a stand-in caller does what each of them will:
+// ask for consent, then send.
+std::string eventsAfterARun(int consentWithdrawn) {
+  ScratchDir dir;
+  {
+    Driver::Options o;
+    o.dataDir = dir.path();
+    Driver d(o);
+    d.game().settings().setInt("IsConsentWithDraw", consentWithdrawn);
+    d.advance(0.5);
+    if (CustomAnalytics::ConsentGiven(d.rt())) {
+      CustomAnalytics::Instance(d.rt()).logDesignEvent("Home");
+      CustomAnalytics::Instance(d.rt()).logLevelStarted("3");
+    }
+  }
+  return dir.read("events.jsonl");
+}
+
+TEST(ServicesInTheGame, EventsReachTheEventsFileOnlyWithConsent) {
+  std::string given = eventsAfterARun(0);
+  for (const char* part : {R"("service":"analytics","name":"Home")", R"("service":"social","name":"Home")",
+                           R"("name":"chapter_started_3")", R"("ChapterNo":"3")"})
+    EXPECT_NE(given.find(part), std::string::npos) << part << "\n" << given;
+  std::string withdrawn = eventsAfterARun(1);
+  EXPECT_EQ(withdrawn.find(R"("service":"analytics")"), std::string::npos) << withdrawn;
+  EXPECT_EQ(withdrawn.find("Home"), std::string::npos) << withdrawn;
 }
 
 }  // namespace

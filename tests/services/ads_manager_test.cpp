@@ -8,6 +8,7 @@
 #include "platform/debug.h"
 #include "platform/event_log.h"
 #include "platform/fake_services.h"
+#include "support/fake_services.h"
 #include "platform/local_social_sdk.h"
 #include "platform/runtime.h"
 #include "services/remote_values.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Both scenes carry an ad manager, as a scene of the layout would; only the first of the run
 // may live.
-class AdsManagerTest : public testing::Test {
+class AdsManagerTest : public testing::Test, protected test::FakeServices {
  protected:
   AdsManagerTest() : rt(debug) {
     debug.setEcho(false);
@@ -40,12 +41,6 @@ class AdsManagerTest : public testing::Test {
     return n;
   }
 
-  SettableClock clock;
-  Debug debug;
-  FakeRemoteConfig config;
-  RecordingAnalytics analytics;
-  RecordingSocialSdk social;
-  ServiceContext services{debug, clock, config, analytics, social};
   Runtime rt;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/event_log.h"
 #include "platform/fake_services.h"
+#include "support/fake_services.h"
 #include "platform/local_social_sdk.h"
 #include "support/scratch_dir.h"
 
@@ -37,19 +38,13 @@ const Call kCalls[] = {
      {"Chapter_3_Pause", 1.0f, {}}},
 };
 
-class CustomAnalyticsTest : public testing::TestWithParam<Call> {
+class CustomAnalyticsTest : public testing::TestWithParam<Call>, protected test::FakeServices {
  protected:
   CustomAnalyticsTest() {
     debug.setEcho(false);
     debug.setCapture(true);
   }
 
-  SettableClock clock;
-  Debug debug;
-  FakeRemoteConfig config;
-  RecordingAnalytics analytics;
-  RecordingSocialSdk social;
-  ServiceContext services{debug, clock, config, analytics, social};
   CustomAnalytics custom{services};
 };
 

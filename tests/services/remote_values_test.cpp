@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/fake_services.h"
+#include "support/fake_services.h"
 #include "platform/local_remote_config.h"
 #include "support/scratch_dir.h"
 
@@ -14,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-class RemoteValuesTest : public testing::Test {
+class RemoteValuesTest : public testing::Test, protected test::FakeServices {
  protected:
   RemoteValuesTest() {
     debug.setEcho(false);
@@ -29,12 +30,6 @@ class RemoteValuesTest : public testing::Test {
     return Lines(all.begin() + (all.empty() ? 0 : 1), all.end());
   }
 
-  SettableClock clock;
-  Debug debug;
-  FakeRemoteConfig config;
-  RecordingAnalytics analytics;
-  RecordingSocialSdk social;
-  ServiceContext services{debug, clock, config, analytics, social};
   RemoteValues values{services};
 };
 

@@ -1,0 +1,44 @@
+// SoundManager: the two audio channels of the game (music and effects) and the clips they
+// play. Lives in the startup scene, survives scene loads, reached through Instance(rt).
+//
+// Clips are sound asset names ("Sounds/MenuTheme"); an empty clip changes nothing. Muting
+// keeps both channels playing silently, so the music goes on where it is when unmuted.
+// Single-instance rule in the object's first frame (start, not creation): a second sound
+// manager (a later scene's) removes itself; the first keeps playing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio_channel.h"
+#include "platform/component.h"
+
+namespace fc {
+
+template <class T>
+class ClassBuilder;
+
+class SoundManager : public Component {
+ public:
+  Ref<AudioChannel> BGM;      // layout: the music channel
+  Ref<AudioChannel> oneshot;  // layout: the effect channel
+  std::string mainBgm;
+  std::string level1BGM, level2BGM, level3BGM, level6BGM, level7BGM, level8BGM, level9BGM,
+      level10BGM, level11_1BGM, level11_2BGM, level11_3BGM, level12_1BGM, level12_2BGM,
+      level13_1BGM, level13_2BGM, level14_1BGM, level14_2BGM, level15_1BGM, level15_2BGM,
+      level1_1BGM, level1_2BGM, level1_3BGM;
+  std::vector<std::string> oneShotClips;  // a sound line n plays entry n - 1
+
+  static SoundManager* Instance(Runtime& rt);
+
+  void Play_BGM(const std::string& clip);
+  void Play_OneShot(const std::string& clip);
+  void MutesAllSounds();
+  void UnmutesAllSounds();
+  void SetBGMVolume(float volume);
+
+  void start() override;
+  static void describe(ClassBuilder<SoundManager>& c);
+};
+
+}  // namespace fc

@@ -1,0 +1,65 @@
+// The sound manager of the startup scene on the recording audio backend.
+#include "support/game_fixture.h"
+
+#include "frame/sound_manager.h"
+#include "platform/audio_backend.h"
+
+namespace fc::test {
+namespace {
+
+class SoundManagerTest : public GameFixture {
+ protected:
+  SoundManagerTest() { d.advance(0.1); }
+  SoundManager& sm() { return *SoundManager::Instance(d.rt()); }
+  NullAudioBackend& audio() { return static_cast<NullAudioBackend&>(d.game().audio()); }
+  static constexpr auto Music = AudioChannelKind::Music;
+  static constexpr auto Effects = AudioChannelKind::Effects;
+};
+
+TEST_F(SoundManagerTest, PlayingTheSameMusicAgainRestartsIt) {
+  sm().Play_BGM(sm().mainBgm);
+  d.advance(3);
+  EXPECT_NEAR(audio().position(Music), 3, 0.05);
+  sm().Play_BGM(sm().mainBgm);
+  EXPECT_NEAR(audio().position(Music), 0, 0.05);
+  EXPECT_EQ(audio().clip(Music), "Sounds/MenuTheme");
+  sm().Play_BGM("");  // an empty clip changes nothing
+  EXPECT_EQ(audio().clip(Music), "Sounds/MenuTheme");
+  EXPECT_TRUE(audio().isPlaying(Music));
+}
+
+TEST_F(SoundManagerTest, ASecondEffectCutsTheFirst) {
+  sm().Play_OneShot(sm().oneShotClips.at(0));
+  sm().Play_OneShot(sm().oneShotClips.at(1));
+  EXPECT_EQ(audio().clip(Effects), sm().oneShotClips.at(1));
+  EXPECT_TRUE(audio().isPlaying(Effects));
+}
+
+TEST_F(SoundManagerTest, MutedMusicGoesOnSilently) {
+  sm().Play_BGM(sm().mainBgm);
+  d.advance(1);
+  sm().MutesAllSounds();
+  EXPECT_EQ(audio().volume(Music), 0.0f);
+  EXPECT_EQ(audio().volume(Effects), 0.0f);
+  d.advance(10);
+  sm().UnmutesAllSounds();
+  EXPECT_EQ(audio().volume(Music), 1.0f);
+  EXPECT_NEAR(audio().position(Music), 11, 0.05);  // heard 10 s further on
+  sm().SetBGMVolume(0.25f);
+  EXPECT_EQ(audio().volume(Music), 0.25f);
+}
+
+TEST_F(SoundManagerTest, ASecondSoundManagerRemovesItselfInItsFirstFrame) {
+  SoundManager* first = &sm();
+  sm().Play_BGM(sm().mainBgm);
+  d.rt().instantiate("SoundManager");  // another copy, as a later scene would carry
+  EXPECT_EQ(d.rt().countWithTag("SoundManager"), 2);
+  d.frame();  // its first frame: it counts two and goes
+  d.frame();
+  EXPECT_EQ(d.rt().countWithTag("SoundManager"), 1);
+  EXPECT_EQ(&sm(), first);
+  EXPECT_TRUE(audio().isPlaying(Music));
+}
+
+}  // namespace
+}  // namespace fc::test
