@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/drive_mode.h"
+#include "game/window_mode.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,6 +27,5 @@ int main(int argc, char** argv) {
                  "standard input) or run under xvfb-run\n";
     return 1;
   }
-  std::cerr << "chapters: the window is not built in yet; use 'chapters drive'\n";
-  return 1;
+  return fc::runWindow(args);
 }

@@ -1,0 +1,33 @@
+#include "game/window_mode.h"
+
+#include <iostream>
+#include <memory>
+
+#include "game/command_line.h"
+#include "game/game.h"
+#include "platform/sdl_audio_backend.h"
+#include "platform/window.h"
+
+namespace fc {
+
+int runWindow(const std::vector<std::string>& args) {
+  CommandLine cl;
+  std::string err;
+  if (!cl.parse(args, {"--data-dir", "--assets", "--remote-config"}, err)) {
+    std::cerr << "chapters: " << err << "\n";
+    return 2;
+  }
+  GameOptions o;
+  o.dataDir = cl.value("--data-dir") ? std::filesystem::path(*cl.value("--data-dir"))
+                                     : defaultDataDir();
+  if (auto a = cl.value("--assets")) o.assetsRoot = *a;
+  if (auto r = cl.value("--remote-config")) o.remoteConfig = *r;
+  Game game(o);
+  game.setAudio(std::make_unique<SdlAudioBackend>(game.debug(), &game.assets()));
+  Window window(game.runtime(), game.assets(), game.debug(), {});
+  if (!window.isOpen()) return 1;
+  game.start();
+  return window.run([&game] { return game.device().quitRequested(); });
+}
+
+}  // namespace fc

@@ -1,0 +1,145 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/debug.h"
+#include "platform/renderer.h"
+#include "platform/runtime.h"
+
+namespace fc {
+
+Window::Window(Runtime& rt, const Assets& assets, Debug& debug, Options options)
+    : rt_(rt), debug_(debug) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    debug_.Log(std::string("Window: no video: ") + SDL_GetError());
+    return;
+  }
+  videoStarted_ = true;
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 540, 1000};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::max(480, usable.h * 9 / 10);
+    w = h * 9 / 16;
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    debug_.Log(std::string("Window: cannot open a window: ") + SDL_GetError());
+    return;
+  }
+  target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (target_ == nullptr) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (target_ == nullptr) {
+    debug_.Log(std::string("Window: no renderer for the window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<Renderer>(rt_, assets, debug_, target_);
+  SDL_StartTextInput();
+}
+
+Window::~Window() {
+  renderer_.reset();  // its textures before the SDL renderer
+  if (target_ != nullptr) SDL_DestroyRenderer(target_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 Window::canvasPoint(int windowX, int windowY) const {
+  // Events come in window points; the renderer draws in output pixels (HiDPI: more).
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(target_, &ow, &oh);
+  return renderer_->toCanvas({windowX * static_cast<float>(ow) / std::max(1, ww),
+                              windowY * static_cast<float>(oh) / std::max(1, wh)});
+}
+
+bool Window::handleEvents(bool& releaseTap) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) rt_.queuePointerDown(canvasPoint(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) rt_.queuePointerUp(canvasPoint(e.button.x, e.button.y));
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat != 0) break;
+        switch (e.key.keysym.sym) {
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK:
+            rt_.queueBack();
+            break;
+          case SDLK_SPACE:
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+            rt_.queuePointerDown({kCanvasWidth / 2, kCanvasHeight / 2});
+            releaseTap = true;
+            break;
+          case SDLK_BACKSPACE:
+            rt_.queueText("\b");
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_TEXTINPUT:
+        // Space taps; it is not typed as well.
+        if (std::string(e.text.text) != " ") rt_.queueText(e.text.text);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) rt_.queuePause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) rt_.queuePause(false);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          renderer_->invalidate();
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        rt_.queuePause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        rt_.queuePause(false);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+int Window::run(const std::function<bool()>& quit) {
+  if (!isOpen()) return 1;
+  constexpr double kFrame = 1.0 / 60;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool releaseTap = false;
+  while (true) {
+    if (!handleEvents(releaseTap)) break;
+    if (quit && quit()) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(0.1, static_cast<double>(now - last) / ticks);
+    last = now;
+    rt_.step(dt);
+    if (releaseTap) {
+      releaseTap = false;
+      rt_.queuePointerUp({kCanvasWidth / 2, kCanvasHeight / 2});
+    }
+    renderer_->drawIfChanged();
+    // Sleep for the rest of the frame, waking early for an event.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+    const int waitMs = static_cast<int>((kFrame - spent) * 1000);
+    if (waitMs > 0 && SDL_WaitEventTimeout(nullptr, waitMs) == 1) {
+      // an event is waiting: handled at the top of the next turn
+    }
+  }
+  return 0;
+}
+
+}  // namespace fc
