@@ -1,6 +1,8 @@
 #include "game/drive_mode.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <iostream>
 #include <sstream>
 
@@ -115,6 +117,26 @@ bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std:
       return false;
     }
     d.game().settings().setText(w[1], restAfterWords(line, 2));
+  } else if (cmd == "wait-log") {
+    // Background work (the remote values' fetch) ends on its own thread, in real time.
+    if (w.size() < 2) {
+      error = "usage: wait-log TEXT";
+      return false;
+    }
+    std::string text = restAfterWords(line, 1);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto seen = [&] {
+      for (const auto& l : d.log().lines())
+        if (l.find(text) != std::string::npos) return true;
+      return false;
+    };
+    while (!seen()) {
+      if (std::chrono::steady_clock::now() > until) {
+        error = "no log line with '" + text + "' within 10 s";
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
   } else if (cmd == "dump") {
     if (!need(1, "dump")) return false;
     out << d.dump().dump() << '\n' << std::flush;

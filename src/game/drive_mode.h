@@ -13,6 +13,8 @@
 //   set-text KEY TEXT
 //   dump                     one JSON object, one line, on standard output
 //   shot FILE.png            a screenshot
+//   wait-log TEXT            wait (real time, 10 s at most) for a log line holding TEXT, for
+//                            work that ends on another thread (the remote values' fetch)
 //
 // A bad line gets one error line on standard error naming its number and is skipped.
 #pragma once

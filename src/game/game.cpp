@@ -111,6 +111,12 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
         *eventLog_, [rt](std::function<void()> fn) { rt->post(std::move(fn)); });
   } else {
     auto remote = std::make_unique<FakeRemoteConfig>();
+    // As a game with no source of remote values: the fetch fails, the defaults answer.
+    remote->setFetchOutcome(FetchTaskState::Faulted);
+    FetchInfo info;
+    info.status = LastFetchStatus::Failure;
+    info.failureReason = FetchFailureReason::Error;
+    remote->setInfo(info);
     auto analytics = std::make_unique<RecordingAnalytics>();
     auto social = std::make_unique<RecordingSocialSdk>();
     fakeRemote_ = remote.get();

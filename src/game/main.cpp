@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/drive_mode.h"
+#include "game/shot_mode.h"
 #include "game/window_mode.h"
 
 int main(int argc, char** argv) {
@@ -14,10 +15,14 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     return fc::runDriveMode(args, std::cin, std::cout);
   }
+  if (!args.empty() && args[0] == "shot") {
+    args.erase(args.begin());
+    return fc::runShotMode(args);
+  }
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << "usage: chapters [--data-dir DIR] [--assets DIR] [--remote-config FILE]\n"
+    std::cout << "usage: chapters [--data-dir DIR] [--assets DIR] [--remote-config FILE] [--trace]\n"
                  "       chapters drive [--data-dir DIR] [--assets DIR] [--fps N] [--remote-config FILE]\n"
-                 "       chapters shot --out DIR\n";
+                 "       chapters shot --out DIR [--assets DIR]\n";
     return 0;
   }
   const char* display = std::getenv("DISPLAY");

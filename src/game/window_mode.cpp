@@ -13,7 +13,16 @@ namespace fc {
 int runWindow(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string err;
-  if (!cl.parse(args, {"--data-dir", "--assets", "--remote-config"}, err)) {
+  std::vector<std::string> rest;
+  Window::Options wo;
+  for (const auto& a : args) {
+    if (a == "--trace") {
+      wo.trace = true;
+    } else {
+      rest.push_back(a);
+    }
+  }
+  if (!cl.parse(rest, {"--data-dir", "--assets", "--remote-config"}, err)) {
     std::cerr << "chapters: " << err << "\n";
     return 2;
   }
@@ -24,7 +33,7 @@ int runWindow(const std::vector<std::string>& args) {
   if (auto r = cl.value("--remote-config")) o.remoteConfig = *r;
   Game game(o);
   game.setAudio(std::make_unique<SdlAudioBackend>(game.debug(), &game.assets()));
-  Window window(game.runtime(), game.assets(), game.debug(), {});
+  Window window(game.runtime(), game.assets(), game.debug(), wo);
   if (!window.isOpen()) return 1;
   game.start();
   return window.run([&game] { return game.device().quitRequested(); });

@@ -11,7 +11,7 @@
 namespace fc {
 
 Window::Window(Runtime& rt, const Assets& assets, Debug& debug, Options options)
-    : rt_(rt), debug_(debug) {
+    : rt_(rt), debug_(debug), trace_(options.trace) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     debug_.Log(std::string("Window: no video: ") + SDL_GetError());
     return;
@@ -64,11 +64,25 @@ bool Window::handleEvents(bool& releaseTap) {
       case SDL_QUIT:
         return false;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) rt_.queuePointerDown(canvasPoint(e.button.x, e.button.y));
-        break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) rt_.queuePointerUp(canvasPoint(e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          pointer(e.type == SDL_MOUSEBUTTONDOWN, canvasPoint(e.button.x, e.button.y));
         break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP: {
+        // Touch positions are fractions of the window.
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Vec2 p = canvasPoint(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+        if (e.type == SDL_FINGERDOWN && finger_ < 0) {
+          finger_ = e.tfinger.fingerId;
+          pointer(true, p);
+        } else if (e.type == SDL_FINGERUP && e.tfinger.fingerId == finger_) {
+          finger_ = -1;
+          pointer(false, p);
+        }
+        break;
+      }
       case SDL_KEYDOWN:
         if (e.key.repeat != 0) break;
         switch (e.key.keysym.sym) {
@@ -84,6 +98,9 @@ bool Window::handleEvents(bool& releaseTap) {
             break;
           case SDLK_BACKSPACE:
             rt_.queueText("\b");
+            break;
+          case SDLK_F11:
+            toggleFullscreen();
             break;
           default:
             break;
@@ -114,9 +131,23 @@ bool Window::handleEvents(bool& releaseTap) {
   return true;
 }
 
+void Window::pointer(bool down, Vec2 p) {
+  if (trace_)
+    debug_.Log(std::string("Window: pointer ") + (down ? "down" : "up") + " at " +
+               std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+  down ? rt_.queuePointerDown(p) : rt_.queuePointerUp(p);
+}
+
+void Window::toggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  renderer_->invalidate();
+}
+
 int Window::run(const std::function<bool()>& quit) {
   if (!isOpen()) return 1;
   constexpr double kFrame = 1.0 / 60;
+  constexpr double kIdleWait = 0.5;
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool releaseTap = false;
@@ -124,21 +155,28 @@ int Window::run(const std::function<bool()>& quit) {
     if (!handleEvents(releaseTap)) break;
     if (quit && quit()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = std::min(0.1, static_cast<double>(now - last) / ticks);
+    // A long sleep counts as time passed, so a call due after it runs on waking.
+    const double dt = std::min(kIdleWait, static_cast<double>(now - last) / ticks);
     last = now;
     rt_.step(dt);
     if (releaseTap) {
       releaseTap = false;
       rt_.queuePointerUp({kCanvasWidth / 2, kCanvasHeight / 2});
     }
-    renderer_->drawIfChanged();
-    // Sleep for the rest of the frame, waking early for an event.
+    const bool drew = renderer_->drawIfChanged();
+    if (drew && trace_) debug_.Log("Window: frame " + std::to_string(renderer_->framesDrawn()) + " drawn");
+    // Sleep for the rest of the frame; after a still frame, until the next call is due.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-    const int waitMs = static_cast<int>((kFrame - spent) * 1000);
-    if (waitMs > 0 && SDL_WaitEventTimeout(nullptr, waitMs) == 1) {
-      // an event is waiting: handled at the top of the next turn
+    double wait = kFrame - spent;
+    if (!drew && !releaseTap && !rt_.input().pointerHeld) {
+      double due = rt_.nextWakeTime() - rt_.time();
+      double untilDue = rt_.timeScale() > 0 ? due / rt_.timeScale() : kIdleWait;
+      wait = std::clamp(untilDue, wait, kIdleWait);
     }
+    const int waitMs = static_cast<int>(wait * 1000);
+    if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);  // an event ends the wait early
   }
+  if (trace_) debug_.Log("Window: " + std::to_string(renderer_->framesDrawn()) + " frames drawn");
   return 0;
 }
 

@@ -74,7 +74,7 @@ TEST(DriveMode, BadLinesAreNamedAndSkipped) {
 
 TEST(DriveMode, RemoteConfigurationFetchOutcomesAreLogged) {
   ScratchDir dir;
-  ProcessResult none = drive(dir.path(), "advance 0.5\n");
+  ProcessResult none = drive(dir.path(), "advance 0.5\nwait-log Fetch failed\n");
   auto fetching = none.err.find("RemoteConfig::Fetching data...");
   auto failed = none.err.find("RemoteConfig::Fetch encountered an error.");
   ASSERT_NE(fetching, std::string::npos) << none.err;
@@ -84,7 +84,8 @@ TEST(DriveMode, RemoteConfigurationFetchOutcomesAreLogged) {
   ScratchDir other;
   std::filesystem::path source = other.path() / "remote.json";
   std::ofstream(source) << R"({"AdDelay": 12.5})";
-  ProcessResult ok = drive(other.path(), "advance 0.5\n", {"--remote-config", source.string()});
+  ProcessResult ok = drive(other.path(), "advance 0.5\nwait-log Remote data loaded\n",
+                           {"--remote-config", source.string()});
   EXPECT_NE(ok.err.find("RemoteConfig::Fetch completed successfully!"), std::string::npos) << ok.err;
 }
 

@@ -1,0 +1,126 @@
+#include "game/shot_mode.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "frame/menu_manager.h"
+#include "game/command_line.h"
+#include "game/driver.h"
+#include "platform/arabic_shaper.h"
+#include "platform/image.h"
+#include "platform/text.h"
+
+namespace fc {
+
+namespace {
+
+struct Sample {
+  const char* language;
+  const char* text;
+  bool arabic = false;
+};
+
+const Sample kSamples[] = {
+    {"English", "The rain stopped just as she reached the café door."},
+    {"Português", "Não sei por quê, mas hoje o coração bate mais rápido."},
+    {"Français", "Elle a laissé un mot sur la table : « À ce soir, près du pont. »"},
+    {"Español", "¿Quieres caminar conmigo hasta el puerto esta noche?"},
+    {"Italiano", "Perché non mi hai detto che saresti tornata così presto?"},
+    {"Türkçe", "İstanbul'da ılık bir akşam: çay, şarkılar ve gülüşler."},
+    {"العربية", "التقينا صدفة في المقهى، وبعد 15 دقيقة شعرت أنني أعرفه منذ سنوات.", true},
+    {"Русский", "Он ждал её у фонтана, держа в руках букет ромашек."},
+    {"中文", "雨停了，她在咖啡馆门口对我微笑，好像我们早就认识。"},
+    {"Filipino", "Hinintay kita sa tabi ng dagat hanggang lumubog ang araw."},
+    {"Polski", "Księżyc świecił nad rzeką, a ona łagodnie ścisnęła jego dłoń."},
+};
+
+Text* addText(Runtime& rt, Object* parent, const std::string& name, Rect r, const std::string& s,
+              int size, Color c, HAlign h) {
+  Object* o = rt.createObject(name, parent);
+  o->setPosition({r.x, r.y});
+  o->setSize({r.w, r.h});
+  Text* t = o->addComponent<Text>();
+  t->setText(s);
+  t->setFontSize(size);
+  t->setColor(c);
+  t->setAlign(h, VAlign::Top);
+  return t;
+}
+
+}  // namespace
+
+Object* buildTestCard(Runtime& rt, Object* parent) {
+  ArabicShaper shaper;
+  Object* card = rt.createObject("TestCard", parent);
+  card->addComponent<Image>()->setColor({250, 246, 240, 255});
+  float y = 60;
+  for (const Sample& s : kSamples) {
+    std::string name = s.language, text = s.text;
+    if (s.arabic) {
+      name = ArabicShaper::toDisplayForm(shaper.shape(name));
+      text = ArabicShaper::toDisplayForm(shaper.shape(text));
+    }
+    Text* label = addText(rt, card, std::string("Label ") + s.language, {60, y, 960, 34}, name, 26,
+                          {150, 110, 120, 255}, HAlign::Left);
+    Text* body = addText(rt, card, s.language, {60, y + 38, 960, 110}, text, 38,
+                         {50, 40, 60, 255}, HAlign::Left);
+    label->setRightToLeft(s.arabic);
+    body->setRightToLeft(s.arabic);
+    y += s.arabic ? 200 : 160;
+  }
+  return card;
+}
+
+int runShotMode(const std::vector<std::string>& args) {
+  CommandLine cl;
+  std::string err;
+  if (!cl.parse(args, {"--out", "--assets"}, err) || !cl.value("--out")) {
+    std::cerr << "usage: chapters shot --out DIR [--assets DIR]" << (err.empty() ? "" : ": " + err)
+              << "\n";
+    return 2;
+  }
+  std::filesystem::path out = *cl.value("--out");
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  if (ec) {
+    std::cerr << "chapters shot: cannot make " << out << ": " << ec.message() << "\n";
+    return 1;
+  }
+  Driver::Options o;  // no data folder: the player's saves are not touched
+  o.echoLog = true;
+  if (auto a = cl.value("--assets")) o.assetsRoot = *a;
+  Driver d(o);
+  installDrawing(d);
+  d.advance(0.2);
+  int failures = 0;
+  auto shoot = [&](const std::string& name) {
+    std::filesystem::path file = out / (name + ".png");
+    if (d.screenshot && d.screenshot(file.string())) {
+      std::cout << file.string() << "\n";
+    } else {
+      std::cerr << "chapters shot: could not write " << file << "\n";
+      ++failures;
+    }
+  };
+  MenuManager* mm = MenuManager::Instance(d.rt());
+  if (!mm) {
+    std::cerr << "chapters shot: the main scene has no menu manager\n";
+    return 1;
+  }
+  std::vector<MenuEntry> screens = mm->menus;
+  for (const MenuEntry& e : screens) {
+    if (e.state != GameState::LoadingPanel) mm->PushMenu(e.state);
+    d.advance(0.5);
+    BaseMenu* shown = mm->screenFor(e.state);
+    shoot(shown ? shown->object().name() : toString(e.state));
+    if (e.state != GameState::LoadingPanel) mm->PopMenu();
+    d.advance(0.1);
+  }
+  Object* card = buildTestCard(d.rt(), nullptr);
+  d.advance(0.1);
+  shoot("TestCard");
+  d.rt().destroy(card);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace fc

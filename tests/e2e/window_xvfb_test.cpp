@@ -1,0 +1,134 @@
+// The real program in a real window under Xvfb: it opens, draws, takes a click at the right
+// place of the canvas and closes cleanly when asked to quit.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "support/process.h"
+#include "support/scratch_dir.h"
+
+extern char** environ;
+
+namespace fc::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A child whose output goes to a file; ended (TERM, then KILL) when it goes out of scope.
+class Child {
+ public:
+  Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+        const std::filesystem::path& output) {
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    std::vector<std::string> args = argv;
+    std::vector<char*> a;
+    for (auto& s : args) a.push_back(s.data());
+    a.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> envp;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    if (posix_spawnp(&pid_, args[0].c_str(), &fa, nullptr, a.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&fa);
+  }
+  ~Child() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool started() const { return pid_ > 0; }
+  // Exit code once it ended within the time, else -1.
+  int waitExit(std::chrono::milliseconds within) {
+    auto until = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+  }
+  void signal(int sig) { kill(pid_, sig); }
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+std::string xdotool(const std::string& display, std::vector<std::string> args) {
+  args.insert(args.begin(), {"DISPLAY=" + display, "xdotool"});
+  return runProgram("/usr/bin/env", args, "").out;
+}
+
+TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
+  ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
+  ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
+  ScratchDir dir;
+  const std::string display = ":" + std::to_string(100 + getpid() % 800);
+  Child xvfb({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+             dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started());
+  // Wait for the server to take connections.
+  bool up = false;
+  for (int i = 0; i < 200 && !up; ++i) {
+    up = !xdotool(display, {"getdisplaygeometry"}).empty();
+    if (!up) std::this_thread::sleep_for(25ms);
+  }
+  ASSERT_TRUE(up) << dir.read("xvfb.log");
+
+  Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"},
+             {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"},
+             dir / "game.log");
+  ASSERT_TRUE(game.started());
+  std::string id;
+  for (int i = 0; i < 400 && id.empty(); ++i) {
+    id = xdotool(display, {"search", "--name", "Fifteen Chapters"});
+    if (id.empty()) std::this_thread::sleep_for(25ms);
+  }
+  ASSERT_FALSE(id.empty()) << dir.read("game.log");
+  id = id.substr(0, id.find('\n'));
+  // The first frame.
+  for (int i = 0; i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
+    std::this_thread::sleep_for(25ms);
+  ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos) << dir.read("game.log");
+
+  // A click at the middle of the window is the middle of the canvas.
+  std::string geometry = xdotool(display, {"getwindowgeometry", id});
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
+  int w = std::stoi(m[1]), h = std::stoi(m[2]);
+  xdotool(display, {"mousemove", "--window", id, std::to_string(w / 2), std::to_string(h / 2)});
+  xdotool(display, {"click", "1"});
+  std::regex down(R"(Window: pointer down at (\d+),(\d+))");
+  std::string log;
+  for (int i = 0; i < 200; ++i) {
+    log = dir.read("game.log");
+    if (std::regex_search(log, m, down)) break;
+    std::this_thread::sleep_for(25ms);
+  }
+  ASSERT_TRUE(std::regex_search(log, m, down)) << log;
+  EXPECT_NEAR(std::stoi(m[1]), 540, 4);
+  EXPECT_NEAR(std::stoi(m[2]), 960, 4);
+
+  game.signal(SIGTERM);  // as a desktop asks a program to quit
+  EXPECT_EQ(game.waitExit(10s), 0) << dir.read("game.log");
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
+}
+
+}  // namespace
+}  // namespace fc::test
