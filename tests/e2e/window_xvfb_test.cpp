@@ -34,9 +34,15 @@ class Child {
     std::vector<char*> a;
     for (auto& s : args) a.push_back(s.data());
     a.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    // The given variables replace inherited ones (getenv answers the first of two).
+    std::vector<std::string> env = extraEnv;
+    for (char** e = environ; *e; ++e) {
+      std::string var(*e);
+      bool replaced = false;
+      for (const auto& x : extraEnv)
+        replaced = replaced || var.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+      if (!replaced) env.push_back(var);
+    }
     std::vector<char*> envp;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
