@@ -127,6 +127,10 @@ nlohmann::json Driver::dump() const {
   j["scene"] = r.activeSceneName();
   j["time"] = r.time();
   j["timeScale"] = r.timeScale();
+  if (gm && gm->currentState == GameState::GameplayScreen) {
+    // The playback state; null until a dump hook of the story engine fills it.
+    for (const char* f : {"lineNum", "playerTalking", "isTyping", "isAnimationPlaying"}) j[f] = nullptr;
+  }
   for (const auto& hook : dumpHooks) hook(*this, j);
   return j;
 }
