@@ -23,11 +23,7 @@ void GameManager::awake() {
         [&] { return std::make_shared<PersistentData>(rt, store); });
   }
   currentState = initialState;
-  if (rt.countWithTag("GameManager") < 2) {
-    rt.keepAcrossLoads(&object());
-  } else {
-    rt.destroy(&object());
-  }
+  rt.keepIfFirstWithTag(&object(), "GameManager");
   if (GameManager* inst = Instance(rt))
     inst->GameStateChanged.subscribe(*this, [this](GameState g) { HandleGameStateChanged(g); });
 }

@@ -12,11 +12,7 @@ MenuManager* MenuManager::Instance(Runtime& rt) { return rt.instance<MenuManager
 
 void MenuManager::awake() {
   Runtime& rt = runtime();
-  if (rt.countWithTag("MenuManager") < 2) {
-    rt.keepAcrossLoads(&object());
-  } else {
-    rt.destroy(&object());
-  }
+  rt.keepIfFirstWithTag(&object(), "MenuManager");
   if (GameManager* gm = GameManager::Instance(rt))
     gm->GameStateChanged.subscribe(*this, [this](GameState g) { HandleGameStateChanged(g); });
 }

@@ -8,12 +8,8 @@ namespace fc {
 SoundManager* SoundManager::Instance(Runtime& rt) { return rt.instance<SoundManager>(); }
 
 void SoundManager::start() {
-  Runtime& rt = runtime();
-  if (rt.countWithTag("SoundManager") < 2) {
-    rt.keepAcrossLoads(&object());
-  } else {
-    rt.destroy(&object());
-  }
+  // In its first frame, not at creation.
+  runtime().keepIfFirstWithTag(&object(), "SoundManager");
 }
 
 void SoundManager::Play_BGM(const std::string& clip) {

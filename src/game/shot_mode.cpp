@@ -1,5 +1,7 @@
 #include "game/shot_mode.h"
 
+#include "game/test_card.h"
+
 #include <filesystem>
 #include <iostream>
 
@@ -13,26 +15,6 @@
 namespace fc {
 
 namespace {
-
-struct Sample {
-  const char* language;
-  const char* text;
-  bool arabic = false;
-};
-
-const Sample kSamples[] = {
-    {"English", "The rain stopped just as she reached the café door."},
-    {"Português", "Não sei por quê, mas hoje o coração bate mais rápido."},
-    {"Français", "Elle a laissé un mot sur la table : « À ce soir, près du pont. »"},
-    {"Español", "¿Quieres caminar conmigo hasta el puerto esta noche?"},
-    {"Italiano", "Perché non mi hai detto che saresti tornata così presto?"},
-    {"Türkçe", "İstanbul'da ılık bir akşam: çay, şarkılar ve gülüşler."},
-    {"العربية", "التقينا صدفة في المقهى، وبعد 15 دقيقة شعرت أنني أعرفه منذ سنوات.", true},
-    {"Русский", "Он ждал её у фонтана, держа в руках букет ромашек."},
-    {"中文", "雨停了，她在咖啡馆门口对我微笑，好像我们早就认识。"},
-    {"Filipino", "Hinintay kita sa tabi ng dagat hanggang lumubog ang araw."},
-    {"Polski", "Księżyc świecił nad rzeką, a ona łagodnie ścisnęła jego dłoń."},
-};
 
 Text* addText(Runtime& rt, Object* parent, const std::string& name, Rect r, const std::string& s,
               int size, Color c, HAlign h) {
@@ -54,7 +36,7 @@ Object* buildTestCard(Runtime& rt, Object* parent) {
   Object* card = rt.createObject("TestCard", parent);
   card->addComponent<Image>()->setColor({250, 246, 240, 255});
   float y = 60;
-  for (const Sample& s : kSamples) {
+  for (const TestCardSample& s : kTestCardSamples) {
     std::string name = s.language, text = s.text;
     if (s.arabic) {
       name = ArabicShaper::toDisplayForm(shaper.shape(name));

@@ -58,6 +58,15 @@ void Runtime::keepAcrossLoads(Object* obj) {
   obj->kept_ = true;
 }
 
+bool Runtime::keepIfFirstWithTag(Object* obj, std::string_view tag) {
+  if (countWithTag(tag) < 2) {
+    keepAcrossLoads(obj);
+    return true;
+  }
+  destroy(obj);
+  return false;
+}
+
 void Runtime::registerComponent(Component* c) {
   c->handle_ = handles_.add(c);
   c->info_ = &classes_.unregistered(typeid(*c));

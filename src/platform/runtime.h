@@ -98,6 +98,10 @@ class Runtime {
   void destroy(Object* obj);
   // A root object that survives scene loads (a child is kept by keeping its root).
   void keepAcrossLoads(Object* obj);
+  // The single-instance rule of the long-lived objects: the first live object with `tag`
+  // (fewer than two counted, obj included) is kept across loads and true is answered; a later
+  // one is destroyed at the end of the frame.
+  bool keepIfFirstWithTag(Object* obj, std::string_view tag);
   const std::vector<Object*>& roots() const { return roots_; }
   // Every live object, in creation order.
   template <class F>

@@ -8,34 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/test_card.h"
 #include "platform/arabic_shaper.h"
 #include "platform/debug.h"
 #include "platform/font_library.h"
 #include "platform/text_renderer.h"
 
-namespace {
-
-struct Sample {
-  const char* language;
-  const char* text;
-  bool arabic = false;
-};
-
-const std::vector<Sample> kSamples = {
-    {"English", "The rain stopped just as she reached the café door."},
-    {"Português", "Não sei por quê, mas hoje o coração bate mais rápido."},
-    {"Français", "Elle a laissé un mot sur la table : « À ce soir, près du pont. »"},
-    {"Español", "¿Quieres caminar conmigo hasta el puerto esta noche?"},
-    {"Italiano", "Perché non mi hai detto che saresti tornata così presto?"},
-    {"Türkçe", "İstanbul'da ılık bir akşam: çay, şarkılar ve gülüşler."},
-    {"العربية", "التقينا صدفة في المقهى، وبعد 15 دقيقة شعرت أنني أعرفه منذ سنوات.", true},
-    {"Русский", "Он ждал её у фонтана, держа в руках букет ромашек."},
-    {"中文", "雨停了，她在咖啡馆门口对我微笑，好像我们早就认识。"},
-    {"Filipino", "Hinintay kita sa tabi ng dagat hanggang lumubog ang araw."},
-    {"Polski", "Księżyc świecił nad rzeką, a ona łagodnie ścisnęła jego dłoń."},
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -82,7 +60,7 @@ int main(int argc, char** argv) {
   body.lineSpacing = 1.05f;
 
   int y = 40;
-  for (const Sample& s : kSamples) {
+  for (const fc::TestCardSample& s : fc::kTestCardSamples) {
     fc::TextStyle l = label;
     fc::TextStyle b = body;
     std::string shown = s.text;
