@@ -89,5 +89,18 @@ TEST(DriveMode, RemoteConfigurationFetchOutcomesAreLogged) {
   EXPECT_NE(ok.err.find("RemoteConfig::Fetch completed successfully!"), std::string::npos) << ok.err;
 }
 
+TEST(DriveMode, PauseAndResumeReachTheGameAndItsServices) {
+  ScratchDir dir;
+  ProcessResult r = drive(dir.path(), "advance 0.5\npause\nadvance 0.2\nresume\nadvance 0.2\n"
+                                      "pause\nadvance 0.2\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // One app activation at start, one on the resume, none on the pauses.
+  std::ifstream in(dir.path() / "events.jsonl");
+  int activations = 0;
+  for (std::string line; std::getline(in, line);)
+    if (nlohmann::json::parse(line)["name"] == "activate_app") ++activations;
+  EXPECT_EQ(activations, 2);
+}
+
 }  // namespace
 }  // namespace fc::test
