@@ -611,11 +611,6 @@ void Runtime::destroyNow(Object* o) {
   if (it != objects_.end()) objects_.erase(it);
 }
 
-bool Runtime::hasPendingWork() const {
-  return !pendingStart_.empty() || !invocations_.empty() || !routines_.empty() ||
-         !asyncLoads_.empty() || pendingScene_ >= 0 || !destroyQueue_.empty();
-}
-
 double Runtime::nextWakeTime() const {
   double t = std::numeric_limits<double>::infinity();
   for (const auto& i : invocations_)

@@ -181,10 +181,9 @@ class Runtime {
   // Anything visible changed since the counter was read last: the host draws a frame.
   std::uint64_t visualVersion() const { return visualVersion_; }
   void markVisualChanged() { ++visualVersion_; }
-  // True while any delayed call, routine, start or scene load is pending: the host may sleep
-  // until nextWakeTime() when nothing else happens.
-  bool hasPendingWork() const;
-  double nextWakeTime() const;  // game time of the next due call (infinity if none)
+  // Game time at which the next delayed call or routine is due (now while starts or a scene
+  // load are pending; infinity if nothing is): a still host may sleep until then.
+  double nextWakeTime() const;
 
   std::size_t errorCount() const { return errors_; }
   // Runs fn as a component callback: exceptions logged and counted.
