@@ -5,6 +5,7 @@
 #include "frame/settings_keys.h"
 #include "platform/class_builder.h"
 #include "platform/debug.h"
+#include "platform/layout_context.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
 
@@ -46,6 +47,9 @@ void GameManager::LoadLevelsData(int index) {
     if (!level) throw AssetError("nothing created");
     // Placed under the game manager, it is kept across scene loads with it.
     CurrentLevelData = level->ref();
+  } catch (const LayoutError& e) {
+    debug().Log("NotLoaded Levels Data Prefab");
+    debug().Log(e.what());  // a broken level file: where, for its author
   } catch (const std::exception&) {
     debug().Log("NotLoaded Levels Data Prefab");
   }
