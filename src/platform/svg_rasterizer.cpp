@@ -84,7 +84,7 @@ struct GErrorText {
 }  // namespace
 
 SvgRasterizer::SvgRasterizer(Debug& debug, std::size_t textureBudgetBytes)
-    : debug_(debug), budget_(textureBudgetBytes) {}
+    : debug_(debug), cache_(textureBudgetBytes) {}
 
 SvgRasterizer::~SvgRasterizer() {
   {
@@ -216,8 +216,7 @@ std::optional<std::pair<double, double>> SvgRasterizer::intrinsicSize(
 }
 
 void SvgRasterizer::insert(SDL_Renderer* renderer, std::string key, Raster raster) {
-  auto existing = cache_.find(key);
-  if (existing != cache_.end()) return;  // drawn meanwhile on the main thread
+  if (cache_.contains(key)) return;  // drawn meanwhile on the main thread
   Image image;
   if (raster.surface) {
     image.width = raster.surface->w;
@@ -232,27 +231,17 @@ void SvgRasterizer::insert(SDL_Renderer* renderer, std::string key, Raster raste
       debug_.Log(std::string("Image: cannot make a texture: ") + SDL_GetError());
     }
   }
-  lru_.push_front(Entry{std::move(key), std::move(image)});
-  cache_.emplace(lru_.front().key, lru_.begin());
-  cachedBytes_ += lru_.front().image.bytes;
-  while (cachedBytes_ > budget_ && lru_.size() > 1) {
-    Entry& victim = lru_.back();
-    cachedBytes_ -= victim.image.bytes;
-    cache_.erase(victim.key);
-    lru_.pop_back();
-  }
+  const std::size_t bytes = image.bytes;
+  cache_.insert(std::move(key), std::move(image), bytes);
 }
 
 const SvgRasterizer::Image& SvgRasterizer::texture(SDL_Renderer* renderer,
                                                    const std::string& path, int width,
                                                    int height, ImageFit fit) {
-  if (renderer != cacheRenderer_) {
-    clear();
-    cacheRenderer_ = renderer;
-  }
+  cache_.useRenderer(renderer);
   std::string key = keyOf(path, width, height, fit);
-  auto found = cache_.find(key);
-  if (found == cache_.end()) {
+  Image* found = cache_.find(key);
+  if (found == nullptr) {
     {
       std::unique_lock lock(mutex_);
       finished_.wait(lock, [&] { return pending_.count(key) == 0; });
@@ -260,12 +249,11 @@ const SvgRasterizer::Image& SvgRasterizer::texture(SDL_Renderer* renderer,
     uploadPrepared(renderer);
     found = cache_.find(key);
   }
-  if (found == cache_.end()) {
+  if (found == nullptr) {
     insert(renderer, key, rasterize(path, width, height, fit));
-  } else {
-    lru_.splice(lru_.begin(), lru_, found->second);
+    found = cache_.find(key);  // the newest entry always stays
   }
-  return lru_.front().image;
+  return *found;
 }
 
 void SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
@@ -275,7 +263,7 @@ void SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
       std::string key = keyOf(r.path, r.width, r.height, r.fit);
       const bool finished = std::any_of(done_.begin(), done_.end(),
                                         [&](const Done& d) { return d.key == key; });
-      if (finished || cache_.count(key) != 0 || !pending_.insert(key).second) continue;
+      if (finished || cache_.contains(key) || !pending_.insert(key).second) continue;
       queue_.push_back(std::move(r));
     }
     if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { workerLoop(); });
@@ -302,10 +290,7 @@ void SvgRasterizer::workerLoop() {
 }
 
 void SvgRasterizer::uploadPrepared(SDL_Renderer* renderer) {
-  if (renderer != cacheRenderer_) {
-    clear();
-    cacheRenderer_ = renderer;
-  }
+  cache_.useRenderer(renderer);
   std::vector<Done> ready;
   {
     std::lock_guard lock(mutex_);
@@ -324,11 +309,7 @@ void SvgRasterizer::waitPrepared() {
   finished_.wait(lock, [&] { return pending_.empty(); });
 }
 
-void SvgRasterizer::clear() {
-  cache_.clear();
-  lru_.clear();
-  cachedBytes_ = 0;
-}
+void SvgRasterizer::clear() { cache_.clear(); }
 
 std::size_t SvgRasterizer::rasterCount() const {
   std::lock_guard lock(mutex_);

@@ -22,17 +22,15 @@
 #include <cstdint>
 #include <cstddef>
 #include <deque>
-#include <list>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl_handles.h"
+#include "platform/texture_cache.h"
 
 namespace fc {
 
@@ -87,10 +85,6 @@ class SvgRasterizer {
   std::size_t rasterCount() const;  // rasterizations done so far (both threads)
 
  private:
-  struct Entry {
-    std::string key;
-    Image image;
-  };
   struct Done {
     std::string key;
     Raster raster;
@@ -102,11 +96,7 @@ class SvgRasterizer {
   void workerLoop();
 
   Debug& debug_;
-  std::size_t budget_;
-  std::size_t cachedBytes_ = 0;
-  SDL_Renderer* cacheRenderer_ = nullptr;
-  std::list<Entry> lru_;  // most recently drawn first
-  std::unordered_map<std::string_view, std::list<Entry>::iterator> cache_;
+  TextureCache<Image> cache_;
 
   mutable std::mutex mutex_;  // guards everything below, and the failure log
   std::condition_variable wake_;     // work queued or stopping

@@ -269,7 +269,7 @@ std::string cacheKey(std::string_view text, const TextStyle& s) {
 }  // namespace
 
 TextRenderer::TextRenderer(FontLibrary& fonts, Debug& debug, std::size_t textureBudgetBytes)
-    : fonts_(fonts), debug_(debug), budget_(textureBudgetBytes) {}
+    : fonts_(fonts), debug_(debug), cache_(textureBudgetBytes) {}
 
 TextRenderer::~TextRenderer() { clearTextures(); }
 
@@ -425,15 +425,10 @@ RenderedText TextRenderer::render(std::string_view text, const TextStyle& style)
 const TextRenderer::CachedText& TextRenderer::texture(SDL_Renderer* renderer,
                                                       std::string_view text,
                                                       const TextStyle& style) {
-  if (renderer != cacheRenderer_) {
-    clearTextures();
-    cacheRenderer_ = renderer;
-  }
+  cache_.useRenderer(renderer);
   std::string key = cacheKey(text, style);
-  auto found = cache_.find(key);
-  if (found != cache_.end()) {
-    lru_.splice(lru_.begin(), lru_, found->second);
-  } else {
+  CachedText* found = cache_.find(key);
+  if (found == nullptr) {
     RenderedText r = render(text, style);
     CachedText c;
     c.layout = std::move(r.layout);
@@ -446,25 +441,13 @@ const TextRenderer::CachedText& TextRenderer::texture(SDL_Renderer* renderer,
         debug_.Log(std::string("Text: cannot make a texture: ") + SDL_GetError());
       }
     }
-    lru_.push_front(Entry{std::move(key), std::move(c)});
-    cache_.emplace(lru_.front().key, lru_.begin());
-    cachedBytes_ += lru_.front().value.bytes;
-    while (cachedBytes_ > budget_ && lru_.size() > 1) {
-      Entry& victim = lru_.back();
-      cachedBytes_ -= victim.value.bytes;
-      cache_.erase(victim.key);
-      lru_.pop_back();
-    }
+    const std::size_t bytes = c.bytes;
+    found = &cache_.insert(std::move(key), std::move(c), bytes);
   }
-  CachedText& c = lru_.front().value;
-  if (c.texture) SDL_SetTextureAlphaMod(c.texture.get(), style.colour.a);
-  return c;
+  if (found->texture) SDL_SetTextureAlphaMod(found->texture.get(), style.colour.a);
+  return *found;
 }
 
-void TextRenderer::clearTextures() {
-  cache_.clear();
-  lru_.clear();
-  cachedBytes_ = 0;
-}
+void TextRenderer::clearTextures() { cache_.clear(); }
 
 }  // namespace fc

@@ -26,16 +26,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/font_library.h"
 #include "platform/geometry.h"
 #include "platform/sdl_handles.h"
 #include "platform/text.h"  // HAlign, VAlign
+#include "platform/texture_cache.h"
 
 namespace fc {
 
@@ -104,18 +103,9 @@ class TextRenderer {
   std::uint64_t renderCount() const { return renders_; }  // texts rendered so far
 
  private:
-  struct Entry {
-    std::string key;
-    CachedText value;
-  };
-
   FontLibrary& fonts_;
   Debug& debug_;
-  std::size_t budget_;
-  std::size_t cachedBytes_ = 0;
-  SDL_Renderer* cacheRenderer_ = nullptr;
-  std::list<Entry> lru_;  // most recently drawn first
-  std::unordered_map<std::string_view, std::list<Entry>::iterator> cache_;
+  TextureCache<CachedText> cache_;
   std::uint64_t renders_ = 0;
   CachedText empty_;
 };
