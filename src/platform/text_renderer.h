@@ -107,7 +107,6 @@ class TextRenderer {
   Debug& debug_;
   TextureCache<CachedText> cache_;
   std::uint64_t renders_ = 0;
-  CachedText empty_;
 };
 
 }  // namespace fc
