@@ -1,7 +1,8 @@
 // Animation: named states, each a timeline of keys applied to the object — an offset from the
 // object's placement when the state began, a scale, an alpha and, stepwise, the sprite of an
 // Image on the same object. Play(state) starts a state from its beginning; a state that does
-// not loop holds its last key and stops playing at its end.
+// not loop holds its last key and stops playing at its end. Animations run on game time: they
+// stand still while the game is paused (time scale 0).
 //
 // Layout: "states": {"Ring": {"duration": 1, "loop": true, "keys": [{"t": 0, "offset": [0, 0],
 //          "scale": [1, 1], "alpha": 1, "sprite": "Phone/Ring1"}, ...]}}, "playOnEnable": "Ring"

@@ -49,7 +49,8 @@ void Tween::onEnable() {
 
 void Tween::update() {
   if (!direction_) return;
-  float step = static_cast<float>(runtime().deltaTime()) / std::max(duration, 1e-6f);
+  double dt = gameTime ? runtime().deltaTime() : runtime().unscaledDeltaTime();
+  float step = static_cast<float>(dt) / std::max(duration, 1e-6f);
   progress_ = std::clamp(progress_ + direction_ * step, 0.0f, 1.0f);
   if ((direction_ > 0 && progress_ >= 1) || (direction_ < 0 && progress_ <= 0)) direction_ = 0;
   applyProgress();
@@ -78,6 +79,7 @@ void describeTween(ClassBuilder<T>& c) {
       .field("to", &T::to)
       .field("duration", &T::duration)
       .field("playOnEnable", &T::playOnEnable)
+      .field("gameTime", &T::gameTime)
       .field("ease", &readEase<T>);
   c.op("PlayForward", &T::PlayForward).op("PlayReverse", &T::PlayReverse);
 }

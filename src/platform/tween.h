@@ -1,6 +1,8 @@
 // ScaleTween and MoveTween: transitions of an object's scale or position from `from` to `to`
-// over `duration` seconds of game time, played forward (from -> to) or in reverse
-// (to -> from), starting from where the transition stands.
+// over `duration` seconds, played forward (from -> to) or in reverse (to -> from), starting
+// from where the transition stands. They run on unscaled time by default, so a popup shown
+// while the game is paused (time scale 0) still opens; `gameTime` makes one follow the time
+// scale.
 #pragma once
 
 #include "platform/component.h"
@@ -22,6 +24,7 @@ class Tween : public Component {
   float duration = 0.3f;
   Ease ease = Ease::OutCubic;
   bool playOnEnable = false;
+  bool gameTime = false;  // follow the time scale (stand still while paused)
 
   void PlayForward();
   void PlayReverse();
