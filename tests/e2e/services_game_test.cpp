@@ -11,22 +11,40 @@
 #include "services/remote_values.h"
 #include "support/scratch_dir.h"
 
+#include <chrono>
+#include <thread>
+
 namespace fc::test {
 namespace {
 
-TEST(ServicesInTheGame, FetchedValuesAnswerAfterStartUp) {
-  ScratchDir dir;
-  dir.write("remote.json", R"({"AdDelay": 0})");
+// A game on a data folder whose remote values come from a file (slowly, if asked).
+Driver::Options withRemoteSource(const ScratchDir& dir, const std::string& json,
+                                 std::chrono::milliseconds delay = {}) {
+  dir.write("remote.json", json);
   Driver::Options o;
   o.dataDir = dir.path();
   o.remoteConfig = dir / "remote.json";
-  Driver d(o);
-  for (int i = 0; i < 600 && !d.log().contains("RemoteConfig::Fetch completed successfully!"); ++i)
+  o.remoteConfigDelay = delay;
+  return o;
+}
+
+// Steps frames until a log line holding `text` appears (the fetch ends on its own thread, in
+// real time); the number of frames it took, or -1 after 10 s.
+int framesUntilLog(Driver& d, const std::string& text) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int frames = 0; std::chrono::steady_clock::now() < until; ++frames) {
+    for (const auto& l : d.log().lines())
+      if (l.find(text) != std::string::npos) return frames;
     d.frame();
-  for (int i = 0; i < 600 && d.log().count("RemoteConfig::Fetch completed successfully!") &&
-                  RemoteValues::Instance(d.rt()).getRemoteValue("AdDelay").asDouble() != 0;
-       ++i)
-    d.frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return -1;
+}
+
+TEST(ServicesInTheGame, FetchedValuesAnswerAfterStartUp) {
+  ScratchDir dir;
+  Driver d(withRemoteSource(dir, R"({"AdDelay": 0})"));
+  ASSERT_GE(framesUntilLog(d, "RemoteConfig::Remote data loaded and ready"), 0);
   EXPECT_EQ(RemoteValues::Instance(d.rt()).getRemoteValue("AdDelay").asDouble(), 0.0);
   EXPECT_TRUE(d.log().contains("Getting Remote Value for Key: AdDelay Value:0"));
 }
@@ -50,19 +68,10 @@ TEST(ServicesInTheGame, OneAdManagerPerRunStartsTheRemoteValuesOnce) {
 
 TEST(ServicesInTheGame, ASlowSourceDoesNotHoldTheFrames) {
   ScratchDir dir;
-  dir.write("remote.json", R"({"AdDelay": 30})");
-  Driver::Options o;
-  o.dataDir = dir.path();
-  o.remoteConfig = dir / "remote.json";
-  o.remoteConfigDelay = std::chrono::milliseconds(2000);
-  Driver d(o);
+  Driver d(withRemoteSource(dir, R"({"AdDelay": 30})", std::chrono::milliseconds(2000)));
   // Frames go on while the fetch sleeps on its worker: the game reaches its first screen
   // and counts many frames before the fetch ends.
-  int frames = 0;
-  while (!d.log().contains("RemoteConfig::Fetch completed successfully!") && frames < 100000) {
-    d.frame();
-    ++frames;
-  }
+  int frames = framesUntilLog(d, "RemoteConfig::Fetch completed successfully!");
   EXPECT_GT(frames, 30);
   EXPECT_EQ(d.dump()["currentState"], "LoadingPanel");
 }
