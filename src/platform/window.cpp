@@ -38,7 +38,7 @@ Window::Window(Runtime& rt, const Assets& assets, Debug& debug, Options options)
     return;
   }
   renderer_ = std::make_unique<Renderer>(rt_, assets, debug_, target_);
-  SDL_StartTextInput();
+  SDL_StopTextInput();  // until a field has the focus (a phone shows its keyboard meanwhile)
 }
 
 Window::~Window() {
@@ -159,6 +159,8 @@ int Window::run(const std::function<bool()>& quit) {
     const double dt = std::min(kIdleWait, static_cast<double>(now - last) / ticks);
     last = now;
     rt_.step(dt);
+    const bool wantText = rt_.textInputWanted();
+    if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) wantText ? SDL_StartTextInput() : SDL_StopTextInput();
     if (releaseTap) {
       releaseTap = false;
       rt_.queuePointerUp({kCanvasWidth / 2, kCanvasHeight / 2});
