@@ -227,10 +227,7 @@ void readMenus(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
 }
 
 void readMode(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
-  std::string s = j.is_string() ? j.get<std::string>() : "";
-  if (s == "Prefabs") mm.mode = Mode::Prefabs;
-  else if (s == "Objects") mm.mode = Mode::Objects;
-  else ctx.fail("mode is \"Prefabs\" or \"Objects\"");
+  readByName(j, ctx, mm.mode, "mode", {{"Prefabs", Mode::Prefabs}, {"Objects", Mode::Objects}});
 }
 
 }  // namespace

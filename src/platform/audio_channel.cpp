@@ -52,10 +52,8 @@ double AudioChannel::position() const {
 
 namespace {
 void readKind(AudioChannel& a, const nlohmann::json& j, LayoutContext& ctx) {
-  std::string s = j.is_string() ? j.get<std::string>() : "";
-  if (s == "music") a.kind = AudioChannelKind::Music;
-  else if (s == "effects") a.kind = AudioChannelKind::Effects;
-  else ctx.fail("channel is \"music\" or \"effects\"");
+  readByName(j, ctx, a.kind, "channel",
+             {{"music", AudioChannelKind::Music}, {"effects", AudioChannelKind::Effects}});
 }
 }  // namespace
 

@@ -50,6 +50,25 @@ class LayoutContext {
   Object* root_;
 };
 
+// An enumeration written by its name in layouts; anything else fails with the list of names
+// ("ease is \"linear\", \"outCubic\" or \"outBack\"").
+template <class E>
+void readByName(const nlohmann::json& j, LayoutContext& ctx, E& out, const char* what,
+                std::initializer_list<std::pair<const char*, E>> names) {
+  std::string s = j.is_string() ? j.get<std::string>() : "";
+  std::string list;
+  std::size_t i = 0;
+  for (const auto& [name, value] : names) {
+    if (s == name) {
+      out = value;
+      return;
+    }
+    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string("\"") + name + "\"";
+    ++i;
+  }
+  ctx.fail(std::string(what) + " is " + list);
+}
+
 template <class T, class Enable = void>
 struct LayoutValue {
   static void read(const nlohmann::json& j, LayoutContext& ctx, T& out) {

@@ -30,22 +30,16 @@ struct LayoutValue<Vec2> {
 template <>
 struct LayoutValue<HAlign> {
   static void read(const nlohmann::json& j, LayoutContext& ctx, HAlign& out) {
-    std::string s = j.is_string() ? j.get<std::string>() : "";
-    if (s == "left") out = HAlign::Left;
-    else if (s == "center") out = HAlign::Center;
-    else if (s == "right") out = HAlign::Right;
-    else ctx.fail("align is \"left\", \"center\" or \"right\"");
+    readByName(j, ctx, out, "align",
+               {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
   }
 };
 
 template <>
 struct LayoutValue<VAlign> {
   static void read(const nlohmann::json& j, LayoutContext& ctx, VAlign& out) {
-    std::string s = j.is_string() ? j.get<std::string>() : "";
-    if (s == "top") out = VAlign::Top;
-    else if (s == "middle") out = VAlign::Middle;
-    else if (s == "bottom") out = VAlign::Bottom;
-    else ctx.fail("valign is \"top\", \"middle\" or \"bottom\"");
+    readByName(j, ctx, out, "valign",
+               {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
   }
 };
 

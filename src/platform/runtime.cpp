@@ -496,11 +496,7 @@ void Runtime::sampleInput() {
     }
     clickButton(b);
   }
-  if (!input_.typed.empty()) {
-    for (const auto& o : objects_)
-      if (auto* f = o->getComponent<InputField>(); f && f->focused() && o->activeInHierarchy_)
-        f->typeText(input_.typed);
-  }
+  if (!input_.typed.empty() && textInputWanted()) focusedField_->typeText(input_.typed);
 }
 
 Button* Runtime::buttonAt(Vec2 p) const {
@@ -526,16 +522,16 @@ void Runtime::focusFieldAt(Vec2 p) {
     for (Object* c : o->children_) walk(c);
   };
   for (Object* r : roots_) walk(r);
-  for (const auto& o : objects_)
-    if (auto* f = o->getComponent<InputField>()) f->setFocused(f == hit);
+  if (InputField* old = focusedField_.get(); old && old != hit) old->setFocused(false);
+  focusedField_ = hit ? hit->ref<InputField>() : Ref<InputField>();
+  if (hit) hit->setFocused(true);
 }
 
 void Runtime::clickButton(Button* b) { guarded(b, "onClick", [b] { b->click(); }); }
 
 bool Runtime::textInputWanted() const {
-  for (const auto& o : objects_)
-    if (auto* f = o->getComponent<InputField>(); f && f->focused() && o->activeInHierarchy_) return true;
-  return false;
+  InputField* f = focusedField_.get();
+  return f && f->focused() && f->isActive();
 }
 
 void Runtime::runStarts() {

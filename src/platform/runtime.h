@@ -56,6 +56,7 @@ template <class T>
 class ClassBuilder;
 class Layouts;
 class Button;
+class InputField;
 
 // Input of one frame, as step 1 samples it.
 struct InputState {
@@ -294,6 +295,7 @@ class Runtime {
   std::vector<bool> pendingPause_;
   std::vector<Ref<Object>> pendingClicks_;
   Ref<Button> pressedButton_;
+  Ref<InputField> focusedField_;  // the field typed text goes to
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
 };

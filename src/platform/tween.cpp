@@ -67,11 +67,8 @@ void MoveTween::apply(Vec2 v) { object().setPosition(v); }
 namespace {
 template <class T>
 void readEase(T& t, const nlohmann::json& j, LayoutContext& ctx) {
-  std::string s = j.is_string() ? j.get<std::string>() : "";
-  if (s == "linear") t.ease = Ease::Linear;
-  else if (s == "outCubic") t.ease = Ease::OutCubic;
-  else if (s == "outBack") t.ease = Ease::OutBack;
-  else ctx.fail("ease is \"linear\", \"outCubic\" or \"outBack\"");
+  readByName(j, ctx, t.ease, "ease",
+             {{"linear", Ease::Linear}, {"outCubic", Ease::OutCubic}, {"outBack", Ease::OutBack}});
 }
 template <class T>
 void describeTween(ClassBuilder<T>& c) {
