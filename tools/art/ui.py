@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from palette import (INK, WHITE, CREAM, CORAL, CORAL_DARK, TEAL, TEAL_DARK, MUSTARD,  # noqa: E402
                      NAVY, NAVY_DARK, LILAC, ROSE, SAGE, WOOD, WOOD_DARK, SEA, SEA_DARK,
-                     SKY_DAY, SKIN)
+                     SKY_DAY, SKY_DUSK, SKIN)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -41,6 +41,7 @@ CREAM_DARK = mix(CREAM, WOOD, 0.28)
 LILAC_LIGHT = mix(LILAC, WHITE, 0.78)
 LILAC_MID = mix(LILAC, WHITE, 0.45)
 LILAC_DARK = mix(LILAC, NAVY, 0.35)
+LILAC_DEEP = mix(LILAC, SKY_DUSK, 0.5)
 GOLD_LIGHT = mix(MUSTARD, WHITE, 0.45)
 GOLD_DARK = mix(MUSTARD, WOOD_DARK, 0.4)
 TEAL_LIGHT = mix(TEAL, WHITE, 0.4)
@@ -261,8 +262,8 @@ def speech_box():
     s = Svg(BOX_W, BOX_H)
     x, y, w, h = PANEL
     r = 46
-    tail = P('M', 820, y + 6, 'C', 842, y - 4, 858, y - 18, 866, y - 26,
-             'C', 868, y - 14, 872, y - 2, 884, y + 6, 'Z')
+    tail = P('M', 800, y + 8, 'C', 830, y - 2, 852, y - 16, 862, y - 28,
+             'C', 866, y - 14, 874, y - 2, 890, y + 8, 'Z')
     soft_shadow(s, x, y, w, h, r, dy=14, spread=18, opacity=0.22)
     s.rect(x, y + 10, w, h, r, fill=CREAM_DARK)
     s.path(tail, fill=WHITE)
@@ -275,44 +276,48 @@ def speech_box():
     return s.text()
 
 
-def _cloud_d(x, y, w, h, bump, rng):
-    """The outline of a cloud: a rounded body with scallops along its edges."""
+def _cloud_d(x, y, w, h, bump, seed):
+    """The outline of a cloud: a rounded body with scallops along its edges. All parts turn
+    the same way, so the nonzero fill unites them."""
+    rng = Rng(seed)
     parts = [rrect_d(x, y, w, h, bump)]
-    n = int(w // (bump * 1.55))
+    n = int(w // (bump * 1.6))
     for i in range(n + 1):
-        cx = x + bump * 0.8 + (w - bump * 1.6) * i / n
-        parts.append(_circle_d(cx, y + rng.uniform(-2, 4), bump * rng.uniform(0.92, 1.08)))
-        parts.append(_circle_d(cx + bump * 0.4, y + h - rng.uniform(-2, 4),
-                               bump * rng.uniform(0.92, 1.08)))
-    m = int(h // (bump * 1.5))
+        cx = x + bump * 0.6 + (w - bump * 1.2) * i / n
+        parts.append(_circle_d(cx, y + rng.uniform(0, 5), bump * rng.uniform(0.9, 1.1)))
+        parts.append(_circle_d(cx + bump * 0.5 * (1 if i < n else -1), y + h - rng.uniform(0, 5),
+                               bump * rng.uniform(0.9, 1.1)))
+    m = max(2, int(h // (bump * 1.6)))
     for j in range(1, m):
-        cy = y + h * j / m
-        parts.append(_circle_d(x + rng.uniform(0, 4), cy, bump * 0.9))
-        parts.append(_circle_d(x + w - rng.uniform(0, 4), cy, bump * 0.9))
+        cy = y + bump * 0.4 + (h - bump * 0.8) * j / m
+        parts.append(_circle_d(x + rng.uniform(0, 4), cy, bump * rng.uniform(0.85, 1.0)))
+        parts.append(_circle_d(x + w - rng.uniform(0, 4), cy, bump * rng.uniform(0.85, 1.0)))
     return ' '.join(parts)
 
 
 def _circle_d(cx, cy, r):
-    return P('M', cx - r, cy, 'A', r, r, 0, 1, 0, cx + r, cy, 'A', r, r, 0, 1, 0, cx - r, cy, 'Z')
+    """A circle as path data, turning clockwise like rrect_d."""
+    return P('M', cx - r, cy, 'A', r, r, 0, 1, 1, cx + r, cy, 'A', r, r, 0, 1, 1, cx - r, cy, 'Z')
 
 
 def thinking_box():
     s = Svg(BOX_W, BOX_H)
-    rng = Rng(7)
-    x, y, w, h = 46, 62, 948, 326
-    cloud = _cloud_d(x, y, w, h, 34, rng)
-    soft_shadow(s, x - 20, y - 20, w + 40, h + 40, 60, dy=14, spread=16, opacity=0.16)
-    s.path(cloud, fill=LILAC_DARK, opacity=0.55, transform='translate(0 10)')
-    s.path(cloud, fill=LILAC_MID)
-    inner = s.linear([(0, WHITE), (1, LILAC_LIGHT)])
-    s.rect(x + 4, y + 6, w - 8, h - 12, 40, fill=inner)
+    x, y, w, h = 50, 64, 940, 322
+    outer = _cloud_d(x, y, w, h, 36, 7)
+    inner = _cloud_d(x + 13, y + 13, w - 26, h - 26, 25, 7)
+    soft_shadow(s, x - 24, y - 20, w + 48, h + 44, 70, dy=12, spread=16, opacity=0.16)
+    s.path(outer, fill=LILAC_DARK, opacity=0.6, transform='translate(0 9)')
+    s.path(outer, fill=LILAC_MID)
+    fill = s.linear([(0, mix(WHITE, LILAC_LIGHT, 0.5)), (1, mix(LILAC_LIGHT, LILAC, 0.18))],
+                    0, y, 0, y + h, user=True)
+    s.path(inner, fill=fill)
     # little thought bubbles rising to the upper right
-    for cx, cy, r in ((936, 30, 15), (972, 14, 9), (998, 6, 5)):
-        s.circle(cx, cy + 4, r, fill=LILAC_DARK, opacity=0.5)
+    for cx, cy, r in ((930, 28, 16), (968, 12, 10), (996, 6, 6)):
+        s.circle(cx, cy + 4, r, fill=LILAC_DARK, opacity=0.55)
         s.circle(cx, cy, r, fill=LILAC_MID)
-        s.circle(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=WHITE, opacity=0.8)
-    for cx, cy, r in ((x + 40, y + h - 26, 9), (x + w - 60, y + 30, 11), (x + w - 30, y + 64, 6)):
-        s.path(sparkle_d(cx, cy, r), fill=LILAC, opacity=0.8)
+        s.circle(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=WHITE, opacity=0.85)
+    for cx, cy, r in ((x + 44, y + h - 30, 10), (x + w - 64, y + 40, 12), (x + w - 36, y + 72, 7)):
+        s.path(sparkle_d(cx, cy, r), fill=LILAC, opacity=0.9)
     return s.text()
 
 
@@ -346,24 +351,35 @@ def name_box():
     return s.text()
 
 
+def _puffs_d(cx, cy, spread, size, count, rng):
+    """A cloud of overlapping round puffs as one path (one opacity for the whole cloud)."""
+    parts = []
+    for i in range(count):
+        a = rng.uniform(0, math.pi * 2)
+        d = rng.uniform(0, spread)
+        parts.append(_circle_d(cx + math.cos(a) * d, cy + math.sin(a) * d * 0.6,
+                               size * rng.uniform(0.55, 1.0)))
+    return ' '.join(parts)
+
+
 def thinking_layer():
     s = Svg(1080, 1920)
     rng = Rng(11)
-    veil = s.radial([(0, LILAC, 0), (0.55, LILAC, 0), (0.78, LILAC, 0.28),
-                     (0.92, LILAC_DARK, 0.5), (1, LILAC_DARK, 0.68)], cx=0.5, cy=0.45, r=0.72)
+    veil = s.radial([(0, LILAC, 0), (0.5, LILAC, 0), (0.74, LILAC, 0.3),
+                     (0.9, LILAC, 0.52), (1, LILAC_DEEP, 0.64)], cx=0.5, cy=0.42, r=0.64)
     s.rect(0, 0, 1080, 1920, fill=veil)
-    # soft clouds in the corners
-    for cx, cy, sc in ((0, 0, 1.0), (1080, 0, 0.9), (0, 1920, 0.9), (1080, 1920, 1.0)):
-        for i in range(6):
-            a = rng.uniform(0, math.pi * 2)
-            d = rng.uniform(60, 240) * sc
-            s.circle(cx + math.cos(a) * d, cy + math.sin(a) * d, rng.uniform(90, 170) * sc,
-                     fill=WHITE, opacity=num2(rng.uniform(0.10, 0.2)))
+    # soft clouds drifting in from the corners and the sides
+    for cx, cy, spread, size in ((40, 40, 260, 150), (1060, 70, 240, 140), (-40, 900, 160, 110),
+                                 (1120, 1100, 160, 110), (60, 1860, 260, 160),
+                                 (1040, 1880, 260, 160)):
+        s.path(_puffs_d(cx, cy, spread, size, 9, rng), fill=mix(WHITE, LILAC, 0.2), opacity=0.42)
+        s.path(_puffs_d(cx, cy - size * 0.2, spread * 0.6, size * 0.6, 6, rng), fill=WHITE,
+               opacity=0.35)
     # bokeh and twinkles along the edges, none in the middle of the stage
-    for i in range(34):
+    for i in range(40):
         side = i % 4
         t = rng.next()
-        edge = rng.uniform(10, 170)
+        edge = rng.uniform(14, 150)
         if side == 0:
             px, py = t * 1080, edge
         elif side == 1:
@@ -374,10 +390,10 @@ def thinking_layer():
             px, py = edge, t * 1920
         if i % 3 == 0:
             s.path(sparkle_d(px, py, rng.uniform(10, 22)), fill=WHITE,
-                   opacity=num2(rng.uniform(0.5, 0.85)))
+                   opacity=num2(rng.uniform(0.55, 0.9)))
         else:
-            s.circle(px, py, rng.uniform(6, 26), fill=WHITE if i % 2 else ROSE_LIGHT,
-                     opacity=num2(rng.uniform(0.18, 0.4)))
+            s.circle(px, py, rng.uniform(5, 20), fill=WHITE if i % 2 else ROSE_LIGHT,
+                     opacity=num2(rng.uniform(0.2, 0.45)))
     return s.text()
 
 
@@ -403,10 +419,12 @@ def choice_button():
 
 def choice_panel():
     s = Svg(960, 976)
-    for i, op in enumerate((0.10, 0.14, 0.18, 0.26)):
-        g = i * 9
-        s.rect(g, g, 960 - 2 * g, 976 - 2 * g, 70 - g, fill=NAVY_DARK, opacity=num2(op))
-    s.rect(40, 40, 880, 896, 44, fill='none', stroke=WHITE, stroke_width=2, opacity=0.22)
+    # a soft-edged navy glass: each ring a little more opaque towards the middle
+    for i, op in enumerate((0.12, 0.16, 0.2, 0.3)):
+        g = i * 8
+        s.rect(g, g, 960 - 2 * g, 976 - 2 * g, 72 - g, fill=NAVY_DARK, opacity=num2(op))
+    s.rect(36, 36, 888, 904, 44, fill='none', stroke=MUSTARD, stroke_width=3, opacity=0.75)
+    s.rect(46, 46, 868, 884, 36, fill='none', stroke=WHITE, stroke_width=1.5, opacity=0.18)
     return s.text()
 
 
@@ -471,7 +489,7 @@ def _bow(s, cx, cy, sc=1.0):
 def popup():
     s = Svg(900, 1100)
     _window(s, 24, 52, 852, 1020, 60, 250)
-    _bow(s, 450, 52, 1.0)
+    _bow(s, 450, 56, 1.35)
     return s.text()
 
 
@@ -747,6 +765,319 @@ def language_button(on):
     return s.text()
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Cards and full-screen pieces.
+
+def clock_card():
+    s = Svg(700, 500)
+    x, y, w, h, r = 40, 24, 620, 440, 52
+    soft_shadow(s, x, y, w, h, r, dy=16, spread=22, opacity=0.26)
+    s.rect(x, y + 12, w, h, r, fill=CREAM_DARK)
+    face = s.linear([(0, WHITE), (1, CREAM_LIGHT)])
+    s.rect(x, y, w, h, r, fill=face)
+    s.rect(x + 16, y + 16, w - 32, h - 32, r - 14, fill='none', stroke=ROSE, stroke_width=3,
+           opacity=0.6)
+    cx, cy, R = 350, 176, 112
+    # an alarm clock: two bells and little feet behind the rim
+    for side in (-1, 1):
+        ang = side * 42
+        ra = math.radians(ang)
+        bx, by = cx + math.sin(ra) * (R + 4), cy - math.cos(ra) * (R + 4)
+        tr = 'translate(%s %s) rotate(%d)' % (num(bx), num(by), ang)
+        s.path(P('M', -46, 6, 'A', 46, 46, 0, 0, 1, 46, 6, 'Z'), fill=CORAL_DARK, transform=tr)
+        s.path(P('M', -46, 0, 'A', 46, 46, 0, 0, 1, 46, 0, 'Z'), fill=CORAL, transform=tr)
+        s.path(P('M', -30, -16, 'A', 34, 34, 0, 0, 1, -6, -34), fill='none', stroke=CORAL_LIGHT,
+               stroke_width=6, stroke_linecap='round', transform=tr)
+        s.circle(0, -50, 9, fill=CORAL_DARK, transform=tr)
+        s.path(P('M', cx + side * 60, cy + 96, 'L', cx + side * 84, cy + 124), fill='none',
+               stroke=CORAL_DARK, stroke_width=14, stroke_linecap='round')
+    s.rect(cx - 8, cy - R - 26, 16, 22, 6, fill=GOLD_DARK)
+    s.circle(cx, cy + 8, R + 8, fill=GOLD_DARK)
+    s.circle(cx, cy, R + 8, fill=MUSTARD)
+    s.circle(cx, cy, R - 6, fill=WHITE)
+    s.path(P('M', cx - R + 16, cy - 30, 'A', R - 10, R - 10, 0, 0, 1, cx - 20, cy - R + 12),
+           fill='none', stroke=GOLD_LIGHT, stroke_width=6, stroke_linecap='round', opacity=0.9)
+    for i in range(12):
+        a = math.radians(i * 30)
+        r0 = R - 22 if i % 3 else R - 32
+        s.path(P('M', cx + math.sin(a) * r0, cy - math.cos(a) * r0,
+                 'L', cx + math.sin(a) * (R - 16), cy - math.cos(a) * (R - 16)), fill='none',
+               stroke=NAVY if i % 3 == 0 else NAVY_LIGHT, stroke_width=8 if i % 3 == 0 else 5,
+               stroke_linecap='round')
+    s.path(P('M', cx, cy, 'L', cx - 40, cy - 30), fill='none', stroke=NAVY, stroke_width=12,
+           stroke_linecap='round')
+    s.path(P('M', cx, cy, 'L', cx + 30, cy - 72), fill='none', stroke=NAVY, stroke_width=8,
+           stroke_linecap='round')
+    s.circle(cx, cy, 11, fill=CORAL)
+    s.circle(cx, cy, 4, fill=WHITE)
+    # swishes of passing time on either side
+    for side in (-1, 1):
+        for k, (rr, op) in enumerate(((R + 36, 0.9), (R + 58, 0.5))):
+            a0, a1 = math.radians(-28), math.radians(12)
+            if side < 0:
+                a0, a1 = math.radians(168), math.radians(208)
+            s.path(P('M', cx + rr * math.cos(a0), cy + rr * math.sin(a0),
+                     'A', rr, rr, 0, 0, 1, cx + rr * math.cos(a1), cy + rr * math.sin(a1)),
+                   fill='none', stroke=TEAL, stroke_width=7 - 2 * k, stroke_linecap='round',
+                   opacity=op)
+    # the band for the words: a ribbon with notched tails folded behind it
+    by, bh, x0 = 334, 106, 58
+    for side in (-1, 1):
+        def X(v):
+            return 350 + side * (350 - v)
+        s.poly([(X(x0 + 46), by + 24), (X(4), by + 24), (X(30), by + 24 + bh / 2),
+                (X(4), by + 24 + bh), (X(x0 + 46), by + 24 + bh)], fill=CORAL_DARK)
+        s.poly([(X(x0), by + bh), (X(x0 + 46), by + bh), (X(x0 + 46), by + bh + 24)],
+               fill=CORAL_DEEP)
+    s.rect(x0, by, 700 - 2 * x0, bh, 0, fill=CORAL)
+    s.rect(x0, by + bh - 10, 700 - 2 * x0, 10, 0, fill=CORAL_DARK, opacity=0.55)
+    for ly in (by + 9, by + bh - 19):
+        s.rect(x0, ly, 700 - 2 * x0, 3, 0, fill=WHITE, opacity=0.45)
+    return s.text()
+
+
+def _edge_d(dx, bend, right=1200):
+    """A curtain whose leading (left) edge is a long S-curve dx to the right of the screen's
+    left side; it reaches past the right side."""
+    return P('M', 110 + dx, -10,
+             'C', 10 + dx - bend, 520, 190 + dx + bend, 1280, 50 + dx, 1930,
+             'H', right, 'V', -10, 'Z')
+
+
+def wrap_up(left):
+    s = Svg(1080, 1920)
+    rng = Rng(23)
+    s.open(transform=None if left else 'translate(1080 0) scale(-1 1)')
+    back = s.linear([(0, ROSE_LIGHT), (1, ROSE)])
+    s.rect(0, 0, 1080, 1920, fill=back)
+    s.path(_edge_d(-40, 0), fill=ROSE_DARK)
+    s.path(_edge_d(0, 10), fill=MUSTARD)
+    s.path(_edge_d(34, 20), fill=CORAL_LIGHT)
+    main = s.linear([(0, CORAL), (0.5, mix(CORAL, CORAL_DARK, 0.35)), (1, CORAL_DARK)],
+                    0, 0, 1, 1)
+    s.path(_edge_d(70, 30), fill=main)
+    # big soft rounds for depth, then the motion lines that follow the edge
+    for cx, cy, r in ((760, 300, 260), (520, 980, 330), (880, 1560, 280)):
+        s.circle(cx, cy, r, fill=CORAL_LIGHT, opacity=0.18)
+    for k, (dx, w, op) in enumerate(((190, 7, 0.45), (240, 4, 0.35), (420, 5, 0.2))):
+        d = P('M', 110 + dx, -10, 'C', 10 + dx - 30, 520, 190 + dx + 30, 1280, 50 + dx, 1930)
+        s.path(d, fill='none', stroke=WHITE, stroke_width=w, opacity=op)
+    hearts, twinkles = [], []
+    for i in range(26):
+        x, y = rng.uniform(300, 1040), rng.uniform(40, 1880)
+        if i % 3 == 0:
+            twinkles.append(sparkle_d(x, y, rng.uniform(12, 24)))
+        else:
+            hearts.append(heart_d(x, y, rng.uniform(12, 30)))
+    s.path(' '.join(hearts), fill=WHITE, opacity=0.3)
+    s.path(' '.join(twinkles), fill=GOLD_LIGHT, opacity=0.7)
+    s.close()
+    return s.text()
+
+
+def break_overlay():
+    s = Svg(1080, 1920)
+    bg = s.linear([(0, mix(CREAM, ROSE_LIGHT, 0.4)), (0.5, CREAM_LIGHT),
+                   (1, mix(CREAM, ROSE_LIGHT, 0.7))])
+    s.rect(0, 0, 1080, 1920, fill=bg)
+    # a soft pattern of little hearts and dots in staggered rows
+    hearts, dots = [], []
+    for row in range(17):
+        for col in range(8):
+            x = 70 + col * 140 + (70 if row % 2 else 0)
+            y = 60 + row * 120
+            if (row + col) % 2:
+                hearts.append(heart_d(x, y, 13))
+            else:
+                dots.append(_circle_d(x, y, 6))
+    s.path(' '.join(hearts), fill=ROSE, opacity=0.45)
+    s.path(' '.join(dots), fill=MUSTARD, opacity=0.35)
+    cx, cy = 540, 1000
+    glow = s.radial([(0, WHITE, 1), (0.6, WHITE, 0.85), (1, WHITE, 0)])
+    s.circle(cx, cy - 40, 420, fill=glow)
+    # steam
+    for i, dx in enumerate((-70, 0, 70)):
+        top = cy - 440 + (40 if i != 1 else 0)
+        d = P('M', cx + dx, cy - 150, 'C', cx + dx - 45, cy - 205, cx + dx + 45, cy - 255,
+              cx + dx, cy - 310, 'S', cx + dx + 40, top + 30, cx + dx + 8, top)
+        s.path(d, fill='none', stroke=ROSE, stroke_width=22, stroke_linecap='round', opacity=0.35)
+        s.path(d, fill='none', stroke=WHITE, stroke_width=14, stroke_linecap='round')
+    s.path(heart_d(cx + 6, cy - 470, 26), fill=CORAL, opacity=0.9)
+    # saucer
+    s.ellipse(cx, cy + 178, 270, 44, fill=SHADOW, opacity=0.12)
+    s.ellipse(cx, cy + 160, 260, 50, fill=CREAM_DARK)
+    s.ellipse(cx, cy + 148, 260, 48, fill=WHITE)
+    s.ellipse(cx, cy + 148, 170, 26, fill=CREAM, opacity=0.8)
+    # the cup: a rounded bowl with a handle
+    s.path(P('M', cx + 150, cy - 60, 'C', cx + 270, cy - 70, cx + 280, cy + 80, cx + 130, cy + 86),
+           fill='none', stroke=CORAL_DARK, stroke_width=34, stroke_linecap='round')
+    s.path(P('M', cx + 150, cy - 68, 'C', cx + 262, cy - 78, cx + 272, cy + 70, cx + 130, cy + 76),
+           fill='none', stroke=CORAL, stroke_width=26, stroke_linecap='round')
+    bowl = P('M', cx - 190, cy - 120, 'H', cx + 190,
+             'C', cx + 190, cy + 40, cx + 120, cy + 140, cx, cy + 146,
+             'C', cx - 120, cy + 140, cx - 190, cy + 40, cx - 190, cy - 120, 'Z')
+    s.path(bowl, fill=CORAL)
+    shade = s.clip([el('path', d=bowl)])
+    s.path(P('M', cx + 60, cy - 130, 'C', cx + 120, cy - 20, cx + 110, cy + 80, cx + 10, cy + 160,
+             'H', cx + 240, 'V', cy - 130, 'Z'), fill=CORAL_DARK, opacity=0.55, clip_path=shade)
+    s.path(P('M', cx - 150, cy - 80, 'C', cx - 150, cy - 10, cx - 120, cy + 50, cx - 80, cy + 90),
+           fill='none', stroke=CORAL_LIGHT, stroke_width=14, stroke_linecap='round', opacity=0.8)
+    s.path(heart_d(cx - 10, cy + 10, 40), fill=WHITE, opacity=0.9)
+    s.ellipse(cx, cy - 120, 190, 34, fill=CORAL_DARK)
+    s.ellipse(cx, cy - 118, 170, 26, fill=WOOD)
+    s.ellipse(cx - 30, cy - 124, 80, 9, fill=mix(WOOD, WHITE, 0.35), opacity=0.8)
+    # a biscuit on the saucer
+    s.ellipse(cx - 206, cy + 140, 58, 26, fill=WOOD_DARK)
+    s.ellipse(cx - 206, cy + 132, 58, 26, fill=mix(WOOD, MUSTARD, 0.5))
+    s.ellipse(cx - 214, cy + 126, 30, 9, fill=GOLD_LIGHT, opacity=0.5)
+    for dx, dy in ((-22, 0), (2, 8), (22, -4), (-4, -10)):
+        s.circle(cx - 206 + dx, cy + 132 + dy, 4.5, fill=WOOD_DARK)
+    return s.text()
+
+
+
+# ---------------------------------------------------------------------------------------------
+# The promoted app: "Pip", a cheerful jigsaw piece who hops among falling blocks. Four frames
+# of one hop, shown one after another on the chapter hub and in the promotion panel.
+
+PROMO_SLOT = (150, 200)        # where a 600 x 600 frame sits in CrossPromoPanel
+
+BLOCKS = (CORAL, ROSE, SAGE, SEA, LILAC, WHITE)
+
+# per frame: scale x, scale y, lift, hands (left, right) as (dx, dy) from the body's side,
+# eyes ('open', 'happy', 'wink'), mouth ('smile', 'grin', 'open')
+PIP_FRAMES = (
+    (1.0, 1.0, 0, ((0, -110), (0, -110)), 'open', 'smile'),
+    (1.12, 0.86, 0, ((-10, -70), (10, -70)), 'happy', 'grin'),
+    (0.94, 1.08, -96, ((-16, -236), (16, -236)), 'open', 'open'),
+    (1.0, 1.0, -42, ((-6, -120), (20, -232)), 'wink', 'grin'),
+)
+
+
+def _block(s, x, y, size, col):
+    s.rect(x, y + size * 0.12, size, size, size * 0.24, fill=mix(col, INK, 0.25))
+    s.rect(x, y, size, size, size * 0.24, fill=col)
+    s.rect(x + size * 0.16, y + size * 0.12, size * 0.42, size * 0.18, size * 0.09, fill=WHITE,
+           opacity=0.55)
+
+
+def _pip(s, frame):
+    sx, sy, lift, hands, eyes, mouth = PIP_FRAMES[frame]
+    body_col, shade = MUSTARD, GOLD_DARK
+    ground = 520
+    s.ellipse(300, ground + 6, 146 * (1 - abs(lift) / 400.0) * sx, 18, fill=SHADOW,
+              opacity=0.22)
+    k = 1.12
+    s.open(transform='translate(300 %s) scale(%s %s)' % (num(ground + lift), num2(sx * k),
+                                                         num2(sy * k)))
+    # feet
+    for fx in (-52, 52):
+        s.ellipse(fx, -14, 34, 18, fill=mix(body_col, WOOD_DARK, 0.5))
+    # hands: the piece's side knobs
+    for (dx, dy), side in zip(hands, (-1, 1)):
+        s.circle(side * 124 + dx, dy + 6, 34, fill=shade)
+        s.circle(side * 124 + dx, dy, 34, fill=body_col)
+        s.circle(side * 124 + dx - 10, dy - 12, 9, fill=WHITE, opacity=0.5)
+    body = rrect_d(-122, -236, 244, 214, 56)
+    top_knob = _circle_d(0, -246, 44)
+    shape = body + ' ' + top_knob
+    s.path(shape, fill=body_col)
+    right = s.clip([el('path', d=shape)])
+    s.path(P('M', 60, -300, 'C', 110, -200, 120, -100, 70, 0, 'H', 200, 'V', -300, 'Z'),
+           fill=shade, opacity=0.6, clip_path=right)
+    s.path(P('M', -98, -200, 'C', -100, -150, -96, -110, -84, -80), fill='none', stroke=WHITE,
+           stroke_width=12, stroke_linecap='round', opacity=0.45)
+    s.circle(-14, -262, 12, fill=WHITE, opacity=0.5)
+    # face
+    for ex in (-78, 78):
+        s.ellipse(ex, -98, 20, 12, fill=ROSE, opacity=0.9)
+    for i, ex in enumerate((-46, 46)):
+        shut = eyes == 'happy' or (eyes == 'wink' and i == 1)
+        if shut:
+            s.path(P('M', ex - 20, -144, 'Q', ex, -168, ex + 20, -144), fill='none', stroke=INK,
+                   stroke_width=9, stroke_linecap='round')
+        else:
+            s.ellipse(ex, -148, 20, 27, fill=INK)
+            s.circle(ex + 6, -158, 8, fill=WHITE)
+            s.circle(ex - 7, -138, 4, fill=WHITE)
+    if mouth == 'smile':
+        s.path(P('M', -28, -104, 'Q', 0, -76, 28, -104), fill='none', stroke=INK, stroke_width=9,
+               stroke_linecap='round')
+    else:
+        h = 36 if mouth == 'grin' else 46
+        w = 36 if mouth == 'grin' else 26
+        m = P('M', -w, -110, 'Q', 0, -102, w, -110, 'Q', w, -110 + h, 0, -110 + h,
+              'Q', -w, -110 + h, -w, -110, 'Z')
+        s.path(m, fill=mix(CORAL_DARK, INK, 0.3))
+        s.ellipse(0, -110 + h * 0.72, w * 0.55, h * 0.22, fill=CORAL)
+    s.close()
+
+
+def cross_promo(frame):
+    s = Svg(600, 600)
+    tile = rrect_d(0, 0, 600, 600, 120)
+    bg = s.linear([(0, TEAL_LIGHT), (0.6, TEAL), (1, SEA_DARK)])
+    s.path(tile, fill=bg)
+    inside = s.clip([el('path', d=tile)])
+    s.open(clip_path=inside)
+    # the board: faint tiles in a checker
+    cells = []
+    for r in range(8):
+        for c in range(8):
+            if (r + c) % 2 == 0:
+                cells.append(rrect_d(c * 76 - 4, r * 76 - 4, 64, 64, 14))
+    s.path(' '.join(cells), fill=WHITE, opacity=0.08)
+    s.circle(300, 330, 250, fill=WHITE, opacity=0.12)
+    # falling blocks, a quarter of their spacing further down in each frame, so the loop joins
+    step = 60 * frame
+    for i, (x, y0, size) in enumerate(((40, -40, 70), (480, 60, 80), (90, 200, 56),
+                                      (500, 330, 60), (30, 420, 64), (430, -130, 58))):
+        y = (y0 + step + 140) % 720 - 140
+        _block(s, x, y, size, BLOCKS[i % len(BLOCKS)])
+    s.rect(0, 536, 600, 64, 0, fill=SEA_DARK, opacity=0.35)
+    _pip(s, frame)
+    if frame == 2:
+        for cx, cy, r in ((150, 150, 20), (462, 196, 16), (420, 110, 11)):
+            s.path(sparkle_d(cx, cy, r), fill=WHITE)
+    if frame == 3:
+        s.path(P('M', 470, 200, 'q', 16, -16, 0, -34), fill='none', stroke=WHITE,
+               stroke_width=7, stroke_linecap='round', opacity=0.9)
+        s.path(P('M', 494, 214, 'q', 24, -24, 0, -52), fill='none', stroke=WHITE,
+               stroke_width=7, stroke_linecap='round', opacity=0.6)
+    s.close()
+    s.path(tile, fill='none', stroke=WHITE, stroke_width=6, opacity=0.35)
+    return s.text()
+
+
+def cross_promo_panel():
+    s = Svg(900, 1200)
+    x, y, w, h, r = 24, 40, 852, 1128, 60
+    soft_shadow(s, x, y, w, h, r, dy=18, spread=26, opacity=0.3)
+    s.rect(x, y + 14, w, h, r, fill=mix(TEAL, WHITE, 0.55))
+    s.rect(x, y, w, h, r, fill=WHITE)
+    body = s.clip([el('path', d=rrect_d(x, y, w, h, r))])
+    band = 470
+    head = s.linear([(0, TEAL_LIGHT), (1, TEAL)])
+    s.path(P('M', x, y, 'H', x + w, 'V', band, 'C', x + w * 0.7, band + 40, x + w * 0.3,
+             band - 40, x, band, 'Z'), fill=head, clip_path=body)
+    rng = Rng(5)
+    for i in range(9):
+        bx = rng.uniform(40, 820)
+        by = rng.uniform(60, 420)
+        if 120 < bx < 760 and by > 170:
+            continue
+        _block(s, bx, by, rng.uniform(34, 54), BLOCKS[i % len(BLOCKS)])
+    s.rect(x + 18, y + 18, w - 36, h - 36, r - 14, fill='none', stroke=TEAL_LIGHT, stroke_width=3,
+           opacity=0.8)
+    # the frame round the animated picture
+    px, py = PROMO_SLOT
+    s.rect(px - 16, py - 6, 632, 632, 132, fill=TEAL_DARK)
+    s.rect(px - 16, py - 16, 632, 632, 132, fill=WHITE)
+    s.rect(px - 4, py - 4, 608, 608, 124, fill=mix(TEAL, WHITE, 0.7))
+    return s.text()
+
+
 # ---------------------------------------------------------------------------------------------
 
 def pictures():
@@ -772,7 +1103,14 @@ def pictures():
         'CheckEmpty': check(False),
         'LanguageOn': language_button(True),
         'LanguageOff': language_button(False),
+        'ClockCard': clock_card(),
+        'WrapUpLeft': wrap_up(True),
+        'WrapUpRight': wrap_up(False),
+        'BreakOverlay': break_overlay(),
+        'CrossPromoPanel': cross_promo_panel(),
     }
+    for i in range(4):
+        out['CrossPromo%d' % (i + 1)] = cross_promo(i)
     for name, draw in ROUND_BUTTONS.items():
         out[name] = round_button(draw)
     return out
