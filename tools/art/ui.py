@@ -1078,6 +1078,345 @@ def cross_promo_panel():
     return s.text()
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Lettering: an italic written with a broad nib. Each letter is a few pen strokes through
+# given points (a Catmull-Rom curve); sweeping a nib of fixed angle along a stroke gives the
+# thick downstrokes and hairline joins of a pen, and is drawn as one polygon per stretch.
+
+NIB_ANGLE = math.radians(-38)     # the nib's edge, rising to the right
+
+
+def _catmull(pts, steps=10):
+    """Points along a Catmull-Rom curve through pts (ends doubled)."""
+    if len(pts) < 3:
+        (x0, y0), (x1, y1) = pts
+        return [(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps) for i in range(steps + 1)]
+    ext = [pts[0]] + list(pts) + [pts[-1]]
+    out = []
+    for i in range(1, len(ext) - 2):
+        p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
+        for k in range(steps):
+            u = k / float(steps)
+            u2, u3 = u * u, u * u * u
+            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * u
+                                    + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * u2
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * u3)
+                             for j in (0, 1)))
+    out.append(tuple(pts[-1]))
+    return out
+
+
+def _area(poly):
+    return sum(poly[i][0] * poly[(i + 1) % len(poly)][1] - poly[(i + 1) % len(poly)][0] * poly[i][1]
+               for i in range(len(poly))) / 2.0
+
+
+def _nib_d(pts, half):
+    """The area a nib of half-width `half` sweeps along pts, as path data. The sweep is cut
+    where the stroke runs along the nib, and each piece turns clockwise, so overlapping pieces
+    unite under the nonzero fill."""
+    nx, ny = math.cos(NIB_ANGLE) * half, math.sin(NIB_ANGLE) * half
+    runs, cur, last = [], [pts[0]], 0
+    for a, b in zip(pts, pts[1:]):
+        side = (b[0] - a[0]) * ny - (b[1] - a[1]) * nx
+        sgn = (side > 0) - (side < 0)
+        if sgn and last and sgn != last:
+            runs.append(cur)
+            cur = [a]
+        if sgn:
+            last = sgn
+        cur.append(b)
+    runs.append(cur)
+    parts = []
+    for run in runs:
+        if len(run) < 2:
+            continue
+        poly = [(x + nx, y + ny) for x, y in run] + [(x - nx, y - ny) for x, y in reversed(run)]
+        if _area(poly) < 0:
+            poly.reverse()
+        parts.append('M ' + ' L '.join('%s %s' % (num(x), num(y)) for x, y in poly) + ' Z')
+    return ' '.join(parts)
+
+
+# Letters in x-height units: y up from the baseline. Each entry: advance, strokes; a stroke is
+# a list of points, or ('heart', x, y, size) for the dot of an i.
+GLYPHS = {
+    'F': (1.02, [[(0.55, 1.5), (0.42, 0.8), (0.3, 0.2), (0.18, 0.0), (0.02, 0.02), (-0.06, 0.14)],
+                 [(-0.05, 1.36), (0.2, 1.5), (0.55, 1.55), (1.0, 1.6), (1.15, 1.7)],
+                 [(0.22, 0.78), (0.5, 0.82), (0.78, 0.86)]]),
+    'i': (0.42, [[(0.08, 0.88), (0.17, 1.0), (0.12, 0.5), (0.08, 0.12), (0.2, 0.0), (0.34, 0.1)],
+                 ('heart', 0.24, 1.42, 0.15)]),
+    'f': (0.46, [[(0.62, 1.58), (0.5, 1.72), (0.34, 1.62), (0.26, 1.2), (0.16, 0.5), (0.06, 0.0),
+                  (-0.06, -0.06)],
+                 [(-0.02, 0.96), (0.24, 0.98), (0.48, 1.0)]]),
+    't': (0.5, [[(0.26, 1.42), (0.18, 0.7), (0.12, 0.15), (0.24, 0.0), (0.44, 0.12)],
+                [(-0.02, 0.96), (0.22, 0.98), (0.46, 1.0)]]),
+    'e': (0.6, [[(0.06, 0.42), (0.34, 0.58), (0.52, 0.84), (0.38, 1.0), (0.14, 0.84),
+                 (0.02, 0.4), (0.12, 0.06), (0.32, 0.0), (0.54, 0.16)]]),
+    'n': (0.7, [[(0.06, 0.88), (0.16, 1.0), (0.1, 0.5), (0.04, 0.0)],
+                [(0.08, 0.5), (0.24, 0.88), (0.42, 1.0), (0.56, 0.86), (0.52, 0.4), (0.48, 0.1),
+                 (0.58, 0.0), (0.7, 0.1)]]),
+    'C': (1.08, [[(1.02, 1.28), (0.96, 1.5), (0.7, 1.58), (0.36, 1.42), (0.1, 1.02), (0.02, 0.5),
+                  (0.18, 0.1), (0.46, -0.02), (0.78, 0.06), (0.98, 0.26)]]),
+    'h': (0.72, [[(0.2, 1.58), (0.32, 1.72), (0.24, 1.2), (0.12, 0.5), (0.04, 0.0)],
+                 [(0.09, 0.5), (0.26, 0.88), (0.44, 1.0), (0.58, 0.86), (0.54, 0.4),
+                  (0.5, 0.1), (0.6, 0.0), (0.72, 0.1)]]),
+    'a': (0.72, [[(0.56, 0.86), (0.36, 1.0), (0.12, 0.82), (0.0, 0.38), (0.1, 0.04), (0.26, 0.04),
+                  (0.44, 0.36), (0.56, 0.9)],
+                 [(0.58, 1.0), (0.52, 0.5), (0.48, 0.1), (0.58, 0.0), (0.7, 0.1)]]),
+    'p': (0.72, [[(0.04, 0.88), (0.16, 1.0), (0.1, 0.4), (0.02, -0.3), (-0.04, -0.66)],
+                 [(0.1, 0.56), (0.3, 0.92), (0.5, 1.0), (0.62, 0.78), (0.56, 0.3), (0.38, 0.02),
+                  (0.18, 0.04), (0.08, 0.2)]]),
+    'r': (0.56, [[(0.04, 0.88), (0.15, 1.0), (0.1, 0.5), (0.04, 0.0)],
+                 [(0.09, 0.5), (0.26, 0.88), (0.44, 1.0), (0.58, 0.9)]]),
+    's': (0.56, [[(0.52, 0.9), (0.36, 1.0), (0.16, 0.92), (0.14, 0.7), (0.3, 0.52), (0.44, 0.32),
+                  (0.4, 0.08), (0.2, 0.0), (0.0, 0.1)]]),
+    ' ': (0.5, []),
+}
+
+
+def _word(s_parts, text, ox, base, xh, slant=0.2, half=None, kern=None):
+    """Path data and hearts for a word: returns (nib parts, hairlines, hearts, right edge)."""
+    half = xh * 0.1 if half is None else half
+    nibs, hairs, hearts = [], [], []
+    x = ox
+    for i, ch in enumerate(text):
+        adv, strokes = GLYPHS[ch]
+
+        def T(px, py):
+            return x + (px + slant * py) * xh, base - py * xh
+        for st in strokes:
+            if isinstance(st, tuple):
+                _, hx, hy, hs = st
+                hearts.append(T(hx, hy) + (hs * xh,))
+                continue
+            pts = _catmull([T(px, py) for px, py in st], 14)
+            nibs.append(_nib_d(pts, half))
+            hairs.append('M ' + ' L '.join('%s %s' % (num(a), num(b)) for a, b in pts))
+        x += adv * xh + (kern or {}).get(i, 0) * xh
+    return nibs, hairs, hearts, x
+
+
+
+def _lettering(s, words, fill, halo=WHITE, halo_w=16, hair=3.0, shadow_dy=7, extra=None):
+    """Draws words [(text, x, baseline, x-height)] as pen lettering with a halo and a soft
+    shadow; extra is more path data (flourishes) drawn with the letters' nib."""
+    nibs, hairs, hearts = [], [], []
+    for text, ox, base, xh in words:
+        n, h, hs, _ = _word(None, text, ox, base, xh)
+        nibs += n
+        hairs += h
+        hearts += hs
+    if extra:
+        nibs += extra[0]
+        hairs += extra[1]
+        hearts += extra[2]
+    nib_d, hair_d = ' '.join(nibs), ' '.join(hairs)
+    heart_ds = ' '.join(heart_d(x, y, r) for x, y, r in hearts)
+    for layer in ('shadow', 'halo'):
+        col = SHADOW if layer == 'shadow' else halo
+        kw = dict(transform='translate(0 %d)' % shadow_dy, opacity=0.22) if layer == 'shadow' else {}
+        s.open(**kw)
+        s.path(nib_d, fill=col, stroke=col, stroke_width=halo_w, stroke_linejoin='round')
+        s.path(hair_d, fill='none', stroke=col, stroke_width=hair + halo_w,
+               stroke_linecap='round', stroke_linejoin='round')
+        s.path(heart_ds, fill=col, stroke=col, stroke_width=halo_w, stroke_linejoin='round')
+        s.close()
+    s.path(nib_d, fill=fill)
+    s.path(hair_d, fill='none', stroke=fill, stroke_width=hair, stroke_linejoin='round')
+    return heart_ds
+
+
+def _swash(pts, half):
+    """A flourish: a pen stroke through pts, returned in _lettering's extra form."""
+    c = _catmull(pts, 14)
+    return [_nib_d(c, half)], ['M ' + ' L '.join('%s %s' % (num(a), num(b)) for a, b in c)]
+
+
+def logo():
+    s = Svg(900, 400)
+    ink = s.linear([(0, CORAL), (0.55, CORAL_DARK), (1, mix(CORAL_DARK, NAVY, 0.25))], 0, 30, 0,
+                   390, user=True)
+    w1 = ('Fifteen', 128, 150, 76)
+    w2 = ('Chapters', 300, 322, 96)
+    # a flourish from the end of "Fifteen" up to a heart, and one under "Chapters"
+    f1 = _swash([(448, 144), (530, 150), (618, 128), (672, 88), (688, 58)], 5)
+    f2 = _swash([(210, 346), (250, 362), (420, 374), (620, 366), (780, 342), (842, 318),
+                 (836, 302)], 3.5)
+    extra = (f1[0] + f2[0], f1[1] + f2[1], [(704, 56, 22)])
+    hearts = _lettering(s, [w1, w2], ink, extra=extra)
+    s.path(hearts, fill=CORAL)
+    for cx, cy, r in ((742, 28, 12), (150, 300, 11), (186, 334, 7), (862, 250, 9)):
+        s.path(sparkle_d(cx, cy, r), fill=MUSTARD)
+    return s.text()
+
+
+
+def icon():
+    """The game's icon: an open book with a heart rising from its pages, on coral. Big simple
+    shapes, so it still reads at 48 pixels."""
+    s = Svg(512, 512)
+    tile = rrect_d(0, 0, 512, 512, 112)
+    bg = s.radial([(0, mix(CORAL, CORAL_LIGHT, 0.6)), (0.7, CORAL), (1, CORAL_DARK)],
+                  cx=0.5, cy=0.36, r=0.72)
+    s.path(tile, fill=bg)
+    inside = s.clip([el('path', d=tile)])
+    s.open(clip_path=inside)
+    s.circle(256, 226, 190, fill=WHITE, opacity=0.12)
+    # the heart
+    s.path(heart_d(256, 206, 112), fill=CORAL_DEEP, opacity=0.35, transform='translate(0 10)')
+    s.path(heart_d(256, 206, 112), fill=WHITE)
+    half = s.clip([el('polygon', points='256,60 420,60 420,330 256,330')])
+    s.path(heart_d(256, 206, 112), fill=ROSE_LIGHT, clip_path=half)
+    # the book: a navy cover under two cream pages
+    by = 330
+    cover = P('M', 64, by - 8, 'Q', 160, by - 36, 256, by + 8, 'Q', 352, by - 36, 448, by - 8,
+              'L', 448, by + 96, 'Q', 352, by + 70, 256, by + 112, 'Q', 160, by + 70, 64, by + 96,
+              'Z')
+    s.path(cover, fill=TEAL_DARK, transform='translate(0 14)')
+    s.path(cover, fill=TEAL)
+    for side in (-1, 1):
+        def X(v):
+            return 256 + side * v
+        page = P('M', X(0), by - 4, 'Q', X(84), by - 58, X(178), by - 26, 'L', X(178), by + 70,
+                 'Q', X(84), by + 40, X(0), by + 92, 'Z')
+        s.path(page, fill=WHITE if side < 0 else CREAM)
+        for k in range(3):
+            yy = by + 6 + k * 22
+            s.path(P('M', X(32), yy, 'Q', X(92), yy - 26, X(150), yy - 12), fill='none',
+                   stroke=CREAM_DARK, stroke_width=7, stroke_linecap='round', opacity=0.8)
+    s.path(P('M', 256, by - 2, 'V', by + 90), fill='none', stroke=CREAM_DARK, stroke_width=6,
+           stroke_linecap='round')
+    for cx, cy, r in ((112, 122, 22), (404, 104, 16), (420, 214, 11)):
+        s.path(sparkle_d(cx, cy, r), fill=MUSTARD)
+    s.close()
+    return s.text()
+
+
+
+# ---------------------------------------------------------------------------------------------
+# Tutorial and phone pieces.
+
+HAND_TIP = (60, 34)            # the pointing fingertip in Hand.svg
+
+
+def hand():
+    s = Svg(160, 160)
+    skin, skin_dark = SKIN['Kate']
+    edge = mix(skin_dark, WOOD, 0.35)
+    tx, ty = HAND_TIP
+    # tap marks round the fingertip
+    for a in (-150, -112, -68, -30):
+        ra = math.radians(a)
+        d = P('M', tx + math.cos(ra) * 20, ty + math.sin(ra) * 20,
+              'L', tx + math.cos(ra) * 31, ty + math.sin(ra) * 31)
+        s.path(d, fill='none', stroke=WHITE, stroke_width=7, stroke_linecap='round')
+        s.path(d, fill='none', stroke=CORAL, stroke_width=3.5, stroke_linecap='round')
+    s.open(transform='rotate(-14 %s %s) translate(%s %s) scale(0.88) translate(%s %s)'
+           % (num(tx), num(ty), num(tx), num(ty), num(-tx), num(-ty)))
+    line = dict(stroke=edge, stroke_width=3.5)
+    # sleeve
+    s.rect(70, 146, 76, 34, 12, fill=CORAL_DARK)
+    s.rect(70, 140, 76, 28, 12, fill=CORAL)
+    # fist and folded fingers
+    s.rect(40, 78, 86, 72, 28, fill=skin, **line)
+    for y in (80, 102, 124):
+        s.rect(86, y, 40, 24, 12, fill=skin, **line)
+    # the pointing finger
+    s.rect(tx - 14, ty - 2, 28, 100, 14, fill=skin, **line)
+    s.rect(tx - 8, ty + 3, 17, 18, 8, fill=mix(skin, WHITE, 0.55))
+    s.rect(tx + 4, ty + 32, 5, 50, 2.5, fill=skin_dark, opacity=0.6)
+    # thumb laid across the front of the fist
+    s.rect(36, 106, 62, 26, 13, fill=skin, transform='rotate(-18 67 119)', **line)
+    s.path(P('M', 48, 142, 'C', 64, 150, 92, 150, 112, 144), fill='none', stroke=skin_dark,
+           stroke_width=6, stroke_linecap='round', opacity=0.7)
+    s.close()
+    return s.text()
+
+
+PHONE_SCREEN = (40, 70, 600, 1100)     # the transparent hole in PhoneFrame.svg
+
+
+def phone_frame():
+    s = Svg(680, 1240)
+    skin, skin_dark = SKIN['Kate']
+    line = dict(stroke=mix(skin_dark, WOOD, 0.35), stroke_width=3, stroke_linejoin='round')
+    sx, sy, sw, sh = PHONE_SCREEN
+    body = rrect_d(16, 6, 648, 1228, 86)
+    hole = rrect_d(sx, sy, sw, sh, 44)
+    # the palm behind the phone shows past its bottom corners (never through the screen)
+    outside = s.clip([el('path', d=P('M', 0, 0, 'H', 680, 'V', 1240, 'H', 0, 'Z') + ' ' + hole,
+                         clip_rule='evenodd')])
+    s.path(P('M', -10, 1000, 'C', 40, 1060, 90, 1140, 120, 1250, 'H', -10, 'Z') + ' '
+           + P('M', 690, 960, 'C', 640, 1050, 600, 1150, 560, 1250, 'H', 690, 'Z'),
+           fill=skin_dark, clip_path=outside)
+    # side buttons
+    for x, y, h in ((8, 260, 70), (8, 350, 110), (664, 300, 130)):
+        s.rect(x, y, 10, h, 4, fill=NAVY)
+    s.path(body + ' ' + hole, fill=NAVY_DARK, fill_rule='evenodd')
+    s.path(rrect_d(24, 14, 632, 1212, 78) + ' ' + rrect_d(sx - 6, sy - 6, sw + 12, sh + 12, 50),
+           fill=NAVY, fill_rule='evenodd', opacity=0.55)
+    s.path(rrect_d(sx - 3, sy - 3, sw + 6, sh + 6, 47) + ' ' + hole, fill=INK,
+           fill_rule='evenodd', opacity=0.6)
+    # speaker, camera and a sheen on the frame
+    s.rect(280, 32, 120, 12, 6, fill=INK, opacity=0.8)
+    s.circle(430, 38, 9, fill=INK)
+    s.circle(432, 36, 3, fill=SEA, opacity=0.9)
+    s.rect(290, 1196, 100, 10, 5, fill=NAVY_LIGHT, opacity=0.5)
+    s.path(P('M', 40, 150, 'C', 40, 70, 70, 34, 150, 30), fill='none', stroke=WHITE,
+           stroke_width=6, stroke_linecap='round', opacity=0.18)
+    # fingertips curled round the right edge, over the frame only
+    for k, (y, hgt) in enumerate(((660, 70), (742, 76), (828, 76), (912, 66))):
+        s.rect(644, y, 90, hgt, hgt / 2, fill=skin, **line)
+        s.rect(650, y + hgt - 20, 18, 5, 2.5, fill=skin_dark, opacity=0.8)
+    # the thumb along the left edge, its base filling the bottom corner
+    s.path(P('M', -12, 1240, 'V', 900, 'C', -12, 850, 38, 846, 38, 896, 'V', 1120,
+             'C', 38, 1170, 70, 1210, 130, 1240, 'Z'), fill=skin, **line)
+    s.rect(8, 868, 22, 30, 10, fill=mix(skin, WHITE, 0.5))
+    s.path(P('M', 6, 1010, 'Q', 20, 1020, 32, 1012), fill='none', stroke=skin_dark,
+           stroke_width=4, stroke_linecap='round')
+    return s.text()
+
+
+def heroine_card():
+    """The tutorial's portrait card: a framed backdrop; the heroine is drawn over it."""
+    s = Svg(700, 1300)
+    x, y, w, h, r = 20, 16, 660, 1260, 64
+    soft_shadow(s, x, y, w, h, r, dy=14, spread=20, opacity=0.28)
+    s.rect(x, y + 12, w, h, r, fill=CORAL_DARK)
+    frame = s.linear([(0, CORAL_LIGHT), (1, CORAL)])
+    s.rect(x, y, w, h, r, fill=frame)
+    ix, iy, iw, ih, ir = x + 22, y + 22, w - 44, h - 44, r - 18
+    s.rect(ix - 6, iy - 6, iw + 12, ih + 12, ir + 6, fill=WHITE)
+    sky = s.linear([(0, SKY_DAY), (0.55, mix(SKY_DAY, ROSE_LIGHT, 0.7)), (1, ROSE_LIGHT)])
+    s.rect(ix, iy, iw, ih, ir, fill=sky)
+    inside = s.clip([el('path', d=rrect_d(ix, iy, iw, ih, ir))])
+    s.open(clip_path=inside)
+    glow = s.radial([(0, WHITE, 0.9), (0.6, WHITE, 0.35), (1, WHITE, 0)])
+    s.circle(350, 520, 420, fill=glow)
+    rng = Rng(31)
+    hearts = []
+    for i in range(12):
+        hx = rng.uniform(ix + 30, ix + iw - 30)
+        hy = rng.uniform(iy + 40, iy + ih * 0.7)
+        if 180 < hx < 520:
+            hx = 120 if hx < 350 else 580
+        hearts.append(heart_d(hx, hy, rng.uniform(10, 22)))
+    s.path(' '.join(hearts), fill=WHITE, opacity=0.55)
+    for cx, cy, rr in ((110, 200, 16), (590, 320, 12), (560, 140, 9), (130, 640, 10)):
+        s.path(sparkle_d(cx, cy, rr), fill=WHITE)
+    s.ellipse(350, iy + ih + 40, 420, 150, fill=mix(ROSE, CORAL, 0.25), opacity=0.55)
+    s.ellipse(350, iy + ih + 50, 300, 100, fill=ROSE, opacity=0.5)
+    s.close()
+    # hearts on the frame's corners
+    for cx, cy in ((x + 30, y + 30), (x + w - 30, y + 30), (x + 30, y + h - 30),
+                   (x + w - 30, y + h - 30)):
+        s.circle(cx, cy, 20, fill=CORAL_DARK)
+        s.path(heart_d(cx, cy + 1, 11), fill=WHITE)
+    return s.text()
+
+
 # ---------------------------------------------------------------------------------------------
 
 def pictures():
@@ -1108,6 +1447,11 @@ def pictures():
         'WrapUpRight': wrap_up(False),
         'BreakOverlay': break_overlay(),
         'CrossPromoPanel': cross_promo_panel(),
+        'Logo': logo(),
+        'Icon': icon(),
+        'Hand': hand(),
+        'PhoneFrame': phone_frame(),
+        'HeroineCard': heroine_card(),
     }
     for i in range(4):
         out['CrossPromo%d' % (i + 1)] = cross_promo(i)
