@@ -262,8 +262,8 @@ def speech_box():
     s = Svg(BOX_W, BOX_H)
     x, y, w, h = PANEL
     r = 46
-    tail = P('M', 800, y + 8, 'C', 830, y - 2, 852, y - 16, 862, y - 28,
-             'C', 866, y - 14, 874, y - 2, 890, y + 8, 'Z')
+    tail = P('M', 790, y + 10, 'C', 826, y - 2, 850, y - 18, 860, y - 30,
+             'C', 868, y - 14, 880, y - 2, 900, y + 10, 'Z')
     soft_shadow(s, x, y, w, h, r, dy=14, spread=18, opacity=0.22)
     s.rect(x, y + 10, w, h, r, fill=CREAM_DARK)
     s.path(tail, fill=WHITE)
@@ -419,12 +419,13 @@ def choice_button():
 
 def choice_panel():
     s = Svg(960, 976)
-    # a soft-edged navy glass: each ring a little more opaque towards the middle
-    for i, op in enumerate((0.12, 0.16, 0.2, 0.3)):
-        g = i * 8
-        s.rect(g, g, 960 - 2 * g, 976 - 2 * g, 72 - g, fill=NAVY_DARK, opacity=num2(op))
-    s.rect(36, 36, 888, 904, 44, fill='none', stroke=MUSTARD, stroke_width=3, opacity=0.75)
-    s.rect(46, 46, 868, 884, 36, fill='none', stroke=WHITE, stroke_width=1.5, opacity=0.18)
+    x, y, w, h, r = 16, 12, 928, 940, 60
+    soft_shadow(s, x, y, w, h, r, dy=10, spread=16, opacity=0.22)
+    glass = s.linear([(0, NAVY, 0.7), (1, NAVY_DARK, 0.78)])
+    s.rect(x, y, w, h, r, fill=glass)
+    s.rect(x + 18, y + 18, w - 36, h - 36, r - 14, fill='none', stroke=MUSTARD, stroke_width=3,
+           opacity=0.8)
+    s.rect(x + 30, y + 5, w - 60, 7, 3.5, fill=WHITE, opacity=0.08)
     return s.text()
 
 
@@ -468,8 +469,8 @@ def _bow(s, cx, cy, sc=1.0):
     def T(px, py):
         return cx + px * sc, cy + py * sc
     for side in (-1, 1):
-        tail = [T(side * 10, 4), T(side * 46, 62), T(side * 34, 60), T(side * 30, 74),
-                T(side * -2, 12)]
+        tail = [T(side * 8, 4), T(side * 40, 44), T(side * 30, 44), T(side * 24, 56),
+                T(side * -2, 10)]
         s.poly(tail, fill=CORAL_DARK)
         loop = P('M', *T(0, 0), 'C', *T(side * 30, -40), *T(side * 84, -34), *T(side * 80, 0),
                  'C', *T(side * 78, 28), *T(side * 36, 30), *T(0, 0), 'Z')
@@ -489,7 +490,7 @@ def _bow(s, cx, cy, sc=1.0):
 def popup():
     s = Svg(900, 1100)
     _window(s, 24, 52, 852, 1020, 60, 250)
-    _bow(s, 450, 56, 1.35)
+    _bow(s, 450, 46, 1.3)
     return s.text()
 
 
@@ -1112,6 +1113,34 @@ def _area(poly):
                for i in range(len(poly))) / 2.0
 
 
+def _simplify(pts, tol=0.35):
+    """Drops points that lie within tol of the line through their neighbours (Douglas-Peucker)."""
+    if len(pts) < 3:
+        return list(pts)
+    (x0, y0), (x1, y1) = pts[0], pts[-1]
+    dx, dy = x1 - x0, y1 - y0
+    ln = math.hypot(dx, dy) or 1e-9
+    far, at = -1.0, 0
+    for i in range(1, len(pts) - 1):
+        d = abs((pts[i][0] - x0) * dy - (pts[i][1] - y0) * dx) / ln
+        if d > far:
+            far, at = d, i
+    if far <= tol:
+        return [pts[0], pts[-1]]
+    return _simplify(pts[:at + 1], tol)[:-1] + _simplify(pts[at:], tol)
+
+
+def _poly_d(pts, closed):
+    """Path data in relative steps of rounded points: short and exact to the rounding."""
+    r = [(round(x, 1), round(y, 1)) for x, y in pts]
+    out = ['M', num(r[0][0]), num(r[0][1]), 'l']
+    for (ax, ay), (bx, by) in zip(r, r[1:]):
+        out += [num(bx - ax), num(by - ay)]
+    if closed:
+        out.append('Z')
+    return ' '.join(out)
+
+
 def _nib_d(pts, half):
     """The area a nib of half-width `half` sweeps along pts, as path data. The sweep is cut
     where the stroke runs along the nib, and each piece turns clockwise, so overlapping pieces
@@ -1135,7 +1164,11 @@ def _nib_d(pts, half):
         poly = [(x + nx, y + ny) for x, y in run] + [(x - nx, y - ny) for x, y in reversed(run)]
         if _area(poly) < 0:
             poly.reverse()
-        parts.append('M ' + ' L '.join('%s %s' % (num(x), num(y)) for x, y in poly) + ' Z')
+        # a closed ring: simplify its two halves, split at the point farthest from the start
+        k = max(range(len(poly)), key=lambda i: math.hypot(poly[i][0] - poly[0][0],
+                                                           poly[i][1] - poly[0][1]))
+        ring = _simplify(poly[:k + 1]) + _simplify(poly[k:] + [poly[0]])[1:-1]
+        parts.append(_poly_d(ring, True))
     return ' '.join(parts)
 
 
@@ -1193,7 +1226,7 @@ def _word(s_parts, text, ox, base, xh, slant=0.2, half=None, kern=None):
                 continue
             pts = _catmull([T(px, py) for px, py in st], 14)
             nibs.append(_nib_d(pts, half))
-            hairs.append('M ' + ' L '.join('%s %s' % (num(a), num(b)) for a, b in pts))
+            hairs.append(_poly_d(_simplify(pts), False))
         x += adv * xh + (kern or {}).get(i, 0) * xh
     return nibs, hairs, hearts, x
 
@@ -1231,7 +1264,7 @@ def _lettering(s, words, fill, halo=WHITE, halo_w=16, hair=3.0, shadow_dy=7, ext
 def _swash(pts, half):
     """A flourish: a pen stroke through pts, returned in _lettering's extra form."""
     c = _catmull(pts, 14)
-    return [_nib_d(c, half)], ['M ' + ' L '.join('%s %s' % (num(a), num(b)) for a, b in c)]
+    return [_nib_d(c, half)], [_poly_d(_simplify(c), False)]
 
 
 def logo():
