@@ -77,6 +77,15 @@ def attrs(kw):
 
 
 def el(tag, **kw):
+    # A lone shape's opacity as fill or stroke opacity: the same look, and librsvg need not
+    # paint the shape into a layer of its own first.
+    op = kw.get('opacity')
+    if op is not None:
+        filled = kw.get('fill') not in (None, 'none')
+        stroked = kw.get('stroke') not in (None, 'none')
+        if filled != stroked:
+            del kw['opacity']
+            kw['fill_opacity' if filled else 'stroke_opacity'] = op
     return '<%s%s/>' % (tag, attrs(kw))
 
 
@@ -116,10 +125,6 @@ class Svg:
 
     def poly(self, pts, **kw):
         self.add(el('polygon', points=' '.join('%s,%s' % (num(x), num(y)) for x, y in pts), **kw))
-
-    def line(self, pts, **kw):
-        self.add(el('polyline', points=' '.join('%s,%s' % (num(x), num(y)) for x, y in pts),
-                    fill='none', **kw))
 
     # paint servers and clips
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
@@ -206,9 +211,11 @@ def heart_d(cx, cy, s):
     """A heart of width about 2s, its centre at (cx, cy)."""
     top = cy - 0.45 * s
     return P('M', cx, cy + 0.95 * s,
-             'C', cx - 0.35 * s, cy + 0.62 * s, cx - 1.05 * s, cy + 0.2 * s, cx - 1.0 * s, cy - 0.32 * s,
+             'C', cx - 0.35 * s, cy + 0.62 * s, cx - 1.05 * s, cy + 0.2 * s,
+             cx - 1.0 * s, cy - 0.32 * s,
              'C', cx - 0.96 * s, cy - 0.82 * s, cx - 0.3 * s, cy - 1.02 * s, cx, top,
-             'C', cx + 0.3 * s, cy - 1.02 * s, cx + 0.96 * s, cy - 0.82 * s, cx + 1.0 * s, cy - 0.32 * s,
+             'C', cx + 0.3 * s, cy - 1.02 * s, cx + 0.96 * s, cy - 0.82 * s,
+             cx + 1.0 * s, cy - 0.32 * s,
              'C', cx + 1.05 * s, cy + 0.2 * s, cx + 0.35 * s, cy + 0.62 * s, cx, cy + 0.95 * s, 'Z')
 
 
@@ -536,14 +543,16 @@ def _icon_play(s, col, **kw):
 def _icon_restart(s, col, **kw):
     cx, cy = ICON_C
     r = 22
-    a0, a1 = math.radians(-70), math.radians(215)
+    a0, a1 = math.radians(-40), math.radians(-140)
     x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
     x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
     s.path(P('M', x0, y0, 'A', r, r, 0, 1, 1, x1, y1), fill='none', stroke=col, stroke_width=9,
            stroke_linecap='round', **kw)
-    # arrow head at the start of the arc, pointing along it (clockwise: to the right)
-    hx, hy = x0 + 2, y0
-    s.poly([(hx + 13, hy), (hx - 7, hy - 13), (hx - 7, hy + 13)], fill=col, stroke=col,
+    # the arrow head at the end of the arc, pointing on round it (clockwise)
+    tx, ty = -math.sin(a1), math.cos(a1)
+    nx, ny = math.cos(a1), math.sin(a1)
+    s.poly([(x1 + tx * 14, y1 + ty * 14), (x1 - tx * 6 + nx * 13, y1 - ty * 6 + ny * 13),
+            (x1 - tx * 6 - nx * 13, y1 - ty * 6 - ny * 13)], fill=col, stroke=col,
            stroke_width=4, stroke_linejoin='round', **kw)
 
 
@@ -572,7 +581,7 @@ def _icon_sound_off(s, col, **kw):
            fill='none', stroke=col, stroke_width=7, stroke_linecap='round', **kw)
 
 
-def _icon_rename(s, col, gap, **kw):
+def _icon_rename(s, col, **kw):
     cx, cy = ICON_C
     s.open(transform='rotate(45 %s %s)' % (num(cx), num(cy)), **kw)
     s.rect(cx - 9, cy - 30, 18, 10, 4, fill=col)
@@ -649,7 +658,7 @@ ROUND_BUTTONS = {
     'Restart': _icon_restart,
     'SoundOn': _icon_sound_on,
     'SoundOff': _icon_sound_off,
-    'Rename': lambda s, c: _icon_rename(s, c, None),
+    'Rename': _icon_rename,
     'Tutorial': _icon_tutorial,
     'Language': _icon_language,
     'Privacy': lambda s, c: _icon_privacy(s, c, CORAL if c == WHITE else None),
@@ -701,7 +710,8 @@ def gem_panel():
     s = Svg(260, 100)
     s.rect(26, 24, 226, 60, 30, fill=SHADOW, opacity=0.2)
     s.rect(24, 18, 226, 60, 30, fill=NAVY_DARK, opacity=0.82)
-    s.rect(28, 22, 218, 52, 26, fill='none', stroke=WHITE, stroke_width=2, opacity=0.2)
+    s.rect(24, 18, 226, 60, 30, fill='none', stroke=MUSTARD, stroke_width=2.5, opacity=0.55)
+    s.rect(30, 24, 214, 48, 24, fill='none', stroke=WHITE, stroke_width=1.5, opacity=0.15)
     s.circle(48, 48, 40, fill=NAVY)
     s.circle(48, 48, 40, fill='none', stroke=MUSTARD, stroke_width=4)
     s.circle(48, 48, 33, fill=NAVY_LIGHT, opacity=0.45)
@@ -860,7 +870,7 @@ def wrap_up(left):
     s.path(_edge_d(70, 30), fill=main)
     # big soft rounds for depth, then the motion lines that follow the edge
     for cx, cy, r in ((760, 300, 260), (520, 980, 330), (880, 1560, 280)):
-        s.circle(cx, cy, r, fill=CORAL_LIGHT, opacity=0.18)
+        s.circle(cx, cy, r, fill=CORAL_LIGHT, opacity=0.1)
     for k, (dx, w, op) in enumerate(((190, 7, 0.45), (240, 4, 0.35), (420, 5, 0.2))):
         d = P('M', 110 + dx, -10, 'C', 10 + dx - 30, 520, 190 + dx + 30, 1280, 50 + dx, 1930)
         s.path(d, fill='none', stroke=WHITE, stroke_width=w, opacity=op)
@@ -1209,7 +1219,7 @@ GLYPHS = {
 }
 
 
-def _word(s_parts, text, ox, base, xh, slant=0.2, half=None, kern=None):
+def _word(text, ox, base, xh, slant=0.2, half=None, kern=None):
     """Path data and hearts for a word: returns (nib parts, hairlines, hearts, right edge)."""
     half = xh * 0.1 if half is None else half
     nibs, hairs, hearts = [], [], []
@@ -1237,7 +1247,7 @@ def _lettering(s, words, fill, halo=WHITE, halo_w=16, hair=3.0, shadow_dy=7, ext
     shadow; extra is more path data (flourishes) drawn with the letters' nib."""
     nibs, hairs, hearts = [], [], []
     for text, ox, base, xh in words:
-        n, h, hs, _ = _word(None, text, ox, base, xh)
+        n, h, hs, _ = _word(text, ox, base, xh)
         nibs += n
         hairs += h
         hearts += hs
@@ -1249,7 +1259,9 @@ def _lettering(s, words, fill, halo=WHITE, halo_w=16, hair=3.0, shadow_dy=7, ext
     heart_ds = ' '.join(heart_d(x, y, r) for x, y, r in hearts)
     for layer in ('shadow', 'halo'):
         col = SHADOW if layer == 'shadow' else halo
-        kw = dict(transform='translate(0 %d)' % shadow_dy, opacity=0.22) if layer == 'shadow' else {}
+        kw = {}
+        if layer == 'shadow':
+            kw = dict(transform='translate(0 %d)' % shadow_dy, opacity=0.22)
         s.open(**kw)
         s.path(nib_d, fill=col, stroke=col, stroke_width=halo_w, stroke_linejoin='round')
         s.path(hair_d, fill='none', stroke=col, stroke_width=hair + halo_w,
