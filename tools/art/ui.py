@@ -874,9 +874,14 @@ def wrap_up(left):
     for k, (dx, w, op) in enumerate(((190, 7, 0.45), (240, 4, 0.35), (420, 5, 0.2))):
         d = P('M', 110 + dx, -10, 'C', 10 + dx - 30, 520, 190 + dx + 30, 1280, 50 + dx, 1930)
         s.path(d, fill='none', stroke=WHITE, stroke_width=w, opacity=op)
-    hearts, twinkles = [], []
+    hearts, twinkles, taken = [], [], []
     for i in range(26):
-        x, y = rng.uniform(300, 1040), rng.uniform(40, 1880)
+        # keep each mark clear of the others
+        while True:
+            x, y = rng.uniform(300, 1040), rng.uniform(40, 1880)
+            if all(math.hypot(x - a, y - b) > 110 for a, b in taken):
+                break
+        taken.append((x, y))
         if i % 3 == 0:
             twinkles.append(sparkle_d(x, y, rng.uniform(12, 24)))
         else:
