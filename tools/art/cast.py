@@ -1,0 +1,1701 @@
+#!/usr/bin/env python3
+"""The cast: standing figures in their dresses, their faces, and the phone screens.
+
+    python3 tools/art/cast.py [RESOURCES_DIR]      (default assets/Data/Resources)
+
+Figures are 900 x 1800, feet on the bottom edge; a face picture is 360 x 360 and lies on the
+figure at (270, 80), so both are drawn in figure coordinates and the face is shifted by
+(-270, -80) when written. Everything is computed from a few numbers per character: no
+randomness except a seeded generator for hair strands, so regenerating gives the same bytes.
+Light comes from the upper left: every shape gets one darker tone on its lower right side.
+"""
+
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import palette as P  # noqa: E402
+
+FACE_X, FACE_Y = 270, 80
+CX = 450
+
+
+# ---------------------------------------------------------------------------------------------
+# Numbers, colours, SVG text
+
+def n(v):
+    """A coordinate in SVG: one decimal, no trailing zero, never '-0'."""
+    r = round(v + 0.0, 1)
+    if r == 0:
+        return '0'
+    s = '%.1f' % r
+    return s[:-2] if s.endswith('.0') else s
+
+
+def _rgb(h):
+    h = h.lstrip('#')
+    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def _hex(c):
+    return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(v)))) for v in c)
+
+
+def mix(a, b, t):
+    ca, cb = _rgb(a), _rgb(b)
+    return _hex([ca[i] + (cb[i] - ca[i]) * t for i in range(3)])
+
+
+SHADE_TO = '#3a2a4e'   # shadows lean to a cool plum rather than grey
+LIGHT_TO = '#fffaf3'
+
+
+def dark(c, t=0.22):
+    return mix(c, SHADE_TO, t)
+
+
+def light(c, t=0.28):
+    return mix(c, LIGHT_TO, t)
+
+
+class Svg:
+    """Collects elements; ids are numbered in drawing order so output is stable."""
+
+    def __init__(self, w, h, prefix):
+        self.w, self.h, self.prefix = w, h, prefix
+        self.defs = []
+        self.body = []
+        self.count = 0
+
+    def uid(self, kind):
+        self.count += 1
+        return '%s%s%d' % (self.prefix, kind, self.count)
+
+    def add(self, s):
+        self.body.append(s)
+
+    def path(self, d, fill, opacity=None, extra=''):
+        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        self.add('<path d="%s" fill="%s"%s%s/>' % (d, fill, o, extra))
+
+    def line(self, d, color, width, opacity=None, cap='round'):
+        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        self.add('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="%s"'
+                 ' stroke-linejoin="round"%s/>' % (d, color, n(width), cap, o))
+
+    def circle(self, x, y, r, fill, opacity=None):
+        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        self.add('<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (n(x), n(y), n(r), fill, o))
+
+    def ellipse(self, x, y, rx, ry, fill, opacity=None, rot=0):
+        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        t = '' if not rot else ' transform="rotate(%s %s %s)"' % (n(rot), n(x), n(y))
+        self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s/>'
+                 % (n(x), n(y), n(rx), n(ry), fill, o, t))
+
+    def rect(self, x, y, w, h, fill, rx=0, opacity=None):
+        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        r = '' if not rx else ' rx="%s"' % n(rx)
+        self.add('<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s/>'
+                 % (n(x), n(y), n(w), n(h), r, fill, o))
+
+    def clip(self, d):
+        cid = self.uid('c')
+        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+        return cid
+
+    def clip_circle(self, x, y, r):
+        cid = self.uid('c')
+        self.defs.append('<clipPath id="%s"><circle cx="%s" cy="%s" r="%s"/></clipPath>'
+                         % (cid, n(x), n(y), n(r)))
+        return cid
+
+    def lin(self, x1, y1, x2, y2, stops, user=True):
+        gid = self.uid('g')
+        units = ' gradientUnits="userSpaceOnUse"' if user else ''
+        st = ''.join('<stop offset="%s" stop-color="%s"%s/>'
+                     % (n(o), c, '' if a is None else ' stop-opacity="%s"' % n(a))
+                     for o, c, a in [(s + (None,))[:3] for s in stops])
+        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s'
+                         '</linearGradient>' % (gid, n(x1), n(y1), n(x2), n(y2), units, st))
+        return 'url(#%s)' % gid
+
+    def rad(self, x, y, r, stops):
+        gid = self.uid('g')
+        st = ''.join('<stop offset="%s" stop-color="%s"%s/>'
+                     % (n(o), c, '' if a is None else ' stop-opacity="%s"' % n(a))
+                     for o, c, a in [(s + (None,))[:3] for s in stops])
+        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s" '
+                         'gradientUnits="userSpaceOnUse">%s</radialGradient>'
+                         % (gid, n(x), n(y), n(r), st))
+        return 'url(#%s)' % gid
+
+    def open(self, transform=None, clip=None, opacity=None):
+        a = ''
+        if transform:
+            a += ' transform="%s"' % transform
+        if clip:
+            a += ' clip-path="url(#%s)"' % clip
+        if opacity is not None:
+            a += ' opacity="%s"' % n(opacity)
+        self.add('<g%s>' % a)
+
+    def close(self):
+        self.add('</g>')
+
+    def text(self):
+        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+               % (self.w, self.h, self.w, self.h)]
+        if self.defs:
+            out.append('<defs>' + ''.join(self.defs) + '</defs>')
+        out.extend(self.body)
+        out.append('</svg>')
+        return '\n'.join(out) + '\n'
+
+
+# ---------------------------------------------------------------------------------------------
+# Curves. A shape is a list of points (x, y) or (x, y, k): k is the tension of the smooth
+# curve through that point (1 by default), 0 makes a corner.
+
+def _pt(p):
+    return (p[0], p[1], p[2] if len(p) > 2 else 1.0)
+
+
+def smooth(points, closed=True):
+    pts = [_pt(p) for p in points]
+    m = len(pts)
+    if m < 2:
+        return ''
+
+    def tangent(i):
+        x, y, k = pts[i]
+        if closed or 0 < i < m - 1:
+            a, b = pts[(i - 1) % m], pts[(i + 1) % m]
+            return ((b[0] - a[0]) * 0.5 * k, (b[1] - a[1]) * 0.5 * k)
+        if i == 0:
+            b = pts[1]
+            return ((b[0] - x) * 0.5 * k, (b[1] - y) * 0.5 * k)
+        a = pts[m - 2]
+        return ((x - a[0]) * 0.5 * k, (y - a[1]) * 0.5 * k)
+
+    tans = [tangent(i) for i in range(m)]
+    d = ['M%s %s' % (n(pts[0][0]), n(pts[0][1]))]
+    for i in range(m if closed else m - 1):
+        j = (i + 1) % m
+        a, b = pts[i], pts[j]
+        ta, tb = tans[i], tans[j]
+        d.append('C%s %s %s %s %s %s' % (n(a[0] + ta[0] / 3), n(a[1] + ta[1] / 3),
+                                         n(b[0] - tb[0] / 3), n(b[1] - tb[1] / 3),
+                                         n(b[0]), n(b[1])))
+    if closed:
+        d.append('Z')
+    return ''.join(d)
+
+
+def poly(points):
+    return 'M' + 'L'.join('%s %s' % (n(p[0]), n(p[1])) for p in points) + 'Z'
+
+
+def mirror(points, cx=CX):
+    """The same shape on the other side, in reverse order so it stays clockwise."""
+    return [(2 * cx - p[0],) + tuple(p[1:]) for p in reversed(points)]
+
+
+def sym(half, cx=CX):
+    """A closed symmetric outline from its right half (top to bottom)."""
+    return list(half) + mirror(half, cx)
+
+
+def _norm(x, y):
+    d = math.hypot(x, y) or 1.0
+    return x / d, y / d
+
+
+def lerp(a, b, t):
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(min(len(a), len(b))))
+
+
+def offsets(nodes):
+    """Left and right edge points of a spine of (x, y, r) nodes; the normal of each node is
+    the perpendicular of the chord through its neighbours."""
+    m = len(nodes)
+    left, right = [], []
+    for i, (x, y, r) in enumerate(nodes):
+        a = nodes[max(0, i - 1)]
+        b = nodes[min(m - 1, i + 1)]
+        dx, dy = _norm(b[0] - a[0], b[1] - a[1])
+        nx, ny = dy, -dx
+        left.append((x + nx * r, y + ny * r))
+        right.append((x - nx * r, y - ny * r))
+    return left, right
+
+
+def tube_points(nodes, cap0=True, cap1=True):
+    left, right = offsets(nodes)
+    pts = list(left)
+
+    def cap(node, toward, side_a, side_b):
+        x, y, r = node
+        dx, dy = _norm(node[0] - toward[0], node[1] - toward[1])
+        c = (x + dx * r * 0.95, y + dy * r * 0.95)
+        mid_a = (x + dx * r * 0.7 + (side_a[0] - x) * 0.7, y + dy * r * 0.7 + (side_a[1] - y) * 0.7)
+        mid_b = (x + dx * r * 0.7 + (side_b[0] - x) * 0.7, y + dy * r * 0.7 + (side_b[1] - y) * 0.7)
+        return [mid_a, c, mid_b]
+
+    if cap1:
+        pts += cap(nodes[-1], nodes[-2], left[-1], right[-1])
+    else:
+        pts[-1] = pts[-1] + (0,)
+    tail = list(reversed(right))
+    if not cap1:
+        tail[0] = tail[0] + (0,)
+    pts += tail
+    if cap0:
+        pts += cap(nodes[0], nodes[1], right[0], left[0])
+    else:
+        pts[-1] = pts[-1][:2] + (0,)
+        pts[0] = pts[0][:2] + (0,)
+    return pts
+
+
+def tube(nodes, cap0=True, cap1=True):
+    return smooth(tube_points(nodes, cap0, cap1))
+
+
+def shade_side(nodes, frac=0.32, light_dir=(-1.0, -0.6)):
+    """The strip along a tube's shadow side: the side facing away from the light."""
+    left, right = offsets(nodes)
+    mx = sum(l[0] - r[0] for l, r in zip(left, right))
+    my = sum(l[1] - r[1] for l, r in zip(left, right))
+    side = right if mx * light_dir[0] + my * light_dir[1] > 0 else left
+    inner = []
+    m = len(nodes)
+    for i, ((x, y, r), s) in enumerate(zip(nodes, side)):
+        f = frac * (0.55 if i in (0, m - 1) else 1.0)
+        inner.append((s[0] + (x - s[0]) * 2 * f, s[1] + (y - s[1]) * 2 * f))
+    return smooth(list(side) + list(reversed(inner)))
+
+
+def taper(points, w, closed_tips=True, w0=0.0, w1=0.0):
+    """A stroke that swells to width w in the middle and thins to w0, w1 at the ends: folds,
+    strands of hair, lashes."""
+    m = len(points)
+    nodes = []
+    for i, p in enumerate(points):
+        t = i / (m - 1)
+        prof = math.sin(math.pi * t) ** 0.8 if 0 < t < 1 else 0.0
+        r = (w0 * (1 - t) + w1 * t) * 0.5 + (w * 0.5 - (w0 * (1 - t) + w1 * t) * 0.5) * prof
+        nodes.append((p[0], p[1], r))
+    left, right = offsets(nodes)
+    if w0 == 0:
+        left[0] = right[0] = points[0]
+    if w1 == 0:
+        left[-1] = right[-1] = points[-1]
+    pts = [left[0] + (0,)] + left[1:-1] + [left[-1] + (0,)]
+    if w1:
+        pts.append(right[-1] + (0,))
+    pts += list(reversed(right[1:-1]))
+    if w0:
+        pts.append(right[0] + (0,))
+    return smooth(pts)
+
+
+def along(nodes, t):
+    """Point (with radius) at fraction t of a spine's length."""
+    segs = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(nodes, nodes[1:])]
+    total = sum(segs)
+    d = t * total
+    for i, s in enumerate(segs):
+        if d <= s or i == len(segs) - 1:
+            return lerp(nodes[i], nodes[i + 1], min(1.0, d / s if s else 0))
+        d -= s
+    return nodes[-1]
+
+
+def sub(nodes, t0, t1, grow=0.0, count=None):
+    """The part of a spine between fractions t0 and t1, radii grown by `grow`."""
+    count = count or max(3, len(nodes) + 1)
+    out = []
+    for i in range(count):
+        t = t0 + (t1 - t0) * i / (count - 1)
+        x, y, r = along(nodes, t)
+        out.append((x, y, r + grow))
+    return out
+
+
+def arc_pts(cx, cy, rx, ry, a0, a1, steps):
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / steps)))
+            for i in range(steps + 1)]
+
+
+def curve(pts):
+    return smooth(pts, closed=False)
+
+
+# ---------------------------------------------------------------------------------------------
+# Figure geometry: shared landmarks, then per character a build, a head, a pose.
+
+NECK_Y = 428      # base of the neck
+SHOULDER_Y = 470
+WAIST_Y = 736
+HIP_Y = 872
+CROTCH_Y = 942
+KNEE_Y = 1312
+ANKLE_Y = 1706
+FLOOR_Y = 1794
+
+
+class Head:
+    def __init__(self, top=118, chin=372, w=96, jaw=74, chin_w=24, cx=CX, tilt=0.0, ear=1.0):
+        self.top, self.chin, self.w, self.jaw, self.chin_w = top, chin, w, jaw, chin_w
+        self.cx, self.tilt, self.ear = cx, tilt, ear
+        self.h = chin - top
+        self.eye_y = top + 0.55 * self.h
+        self.brow_y = top + 0.445 * self.h
+        self.nose_y = top + 0.715 * self.h
+        self.mouth_y = top + 0.825 * self.h
+
+    def y(self, f):
+        return self.top + f * self.h
+
+    def outline(self):
+        c, w, t = self.cx, self.w, self.top
+        half = [(c + 0.70 * w, self.y(0.055)), (c + 0.96 * w, self.y(0.27)),
+                (c + w, self.y(0.50)), (c + 0.96 * w, self.y(0.67)),
+                (c + self.jaw, self.y(0.84)), (c + self.chin_w * 1.5, self.y(0.96)),
+                (c + self.chin_w * 0.45, self.chin, 0.8)]
+        return [(c, t)] + half + mirror(half, c)
+
+    def rot(self):
+        return 'rotate(%s %s %s)' % (n(self.tilt), n(self.cx), n(self.chin - 40)) if self.tilt else None
+
+
+class Build:
+    def __init__(self, shw, chest, waist, hip, neck, arm, thigh, calf, ankle, fem,
+                 belly=0.0, weight=-1, stance=1.0, bust=0.0):
+        self.shw, self.chest, self.waist, self.hip, self.neck = shw, chest, waist, hip, neck
+        self.arm = arm            # (upper, elbow, wrist) radii
+        self.thigh, self.calf, self.ankle = thigh, calf, ankle
+        self.fem, self.belly, self.weight, self.stance, self.bust = fem, belly, weight, stance, bust
+
+
+class Figure:
+    """The skeleton of one character: legs, torso outline, arm spines for its pose."""
+
+    def __init__(self, b, pose, head):
+        self.b, self.pose, self.head = b, pose, head
+        w = b.weight
+        self.shift = w * 10
+        st = b.stance
+        # the leg that carries the weight stands under the body; the other steps out
+        self.legs = {}
+        for side in (-1, 1):
+            carry = side == w
+            hx = CX + side * (b.hip * 0.5) + self.shift
+            hy = HIP_Y + 20 + self.tilt_at(hx)
+            if carry:
+                kx, ax = CX + side * 46 * st + self.shift * 1.4, CX + side * 40 * st + self.shift
+            else:
+                kx, ax = CX + side * 54 * st, CX + side * 92 * st
+            k, c, a = b.thigh, b.calf, b.ankle
+            self.legs[side] = [(hx, hy - 40, k * 1.0), (hx + (kx - hx) * 0.35, hy + 150, k * 0.84),
+                               (hx + (kx - hx) * 0.75, KNEE_Y - 110, k * 0.66),
+                               (kx, KNEE_Y, c * 0.86), (kx + (ax - kx) * 0.18, KNEE_Y + 120, c),
+                               (kx + (ax - kx) * 0.55, KNEE_Y + 270, c * 0.78),
+                               (ax, ANKLE_Y, a)]
+        self.arms = {side: self.arm_spine(side) for side in (-1, 1)}
+
+    def tilt_at(self, x):
+        """Hips rise on the side that carries the weight."""
+        return -self.b.weight * 0.055 * (x - CX)
+
+    def torso(self, ease=0.0, bottom=CROTCH_Y, flare=0.0, neck_drop=0.0, neck_open=0.0):
+        """Right half outline of the trunk (shoulders to the bottom line), grown by `ease`."""
+        b, e = self.b, ease
+        pts = []
+        for side in (1,):
+            s = side
+            pts = [(CX + s * (b.neck + 4 + neck_open), NECK_Y - 8 + e * 0.2, 0.6),
+                   (CX + s * (b.neck + (b.shw - b.neck) * 0.55), NECK_Y + 18 - e * 0.3),
+                   (CX + s * (b.shw + e), SHOULDER_Y + 14),
+                   (CX + s * (b.shw - 8 + e * 0.9), SHOULDER_Y + 95),
+                   (CX + s * (b.chest + e * 0.8), 600),
+                   (CX + s * (b.waist + e * 0.7 + b.belly * 0.3), WAIST_Y),
+                   (CX + s * (b.hip + e * 0.6 + flare * 0.5) + self.shift, HIP_Y + self.tilt_at(CX + s * b.hip)),
+                   (CX + s * (b.hip + e * 0.5 + flare) + self.shift, bottom + self.tilt_at(CX + s * b.hip), 0)]
+        return pts
+
+    def arm_spine(self, side):
+        b, p = self.b, self.pose[side]
+        ux, ex, wx = b.arm
+        sx, sy = CX + side * (b.shw - ux * 0.85), SHOULDER_Y + 28
+        S = (sx, sy, ux)
+        if p == 'hang':
+            E = (CX + side * (b.shw + 6), WAIST_Y - 12, ex)
+            W = (CX + side * (b.hip + wx + 14) + self.shift * 0.5, HIP_Y + 66, wx)
+        elif p == 'hip':
+            E = (CX + side * (b.shw + 82), WAIST_Y - 54, ex)
+            W = (CX + side * (b.waist + 22 + b.belly * 0.3), WAIST_Y + 62, wx)
+        elif p == 'pocket':
+            E = (CX + side * (b.shw + 14), WAIST_Y - 14, ex)
+            W = (CX + side * (b.hip - 18) + self.shift, HIP_Y + 14, wx)
+        elif p == 'cross':
+            E = (CX + side * (b.shw + 14), WAIST_Y - 30, ex)
+            W = (CX - side * (b.chest - 30), 640 if side < 0 else 676, wx)
+        elif p == 'clasp':
+            E = (CX + side * (b.shw + 2), WAIST_Y - 8, ex)
+            W = (CX + side * 40, HIP_Y + 8, wx)
+        elif p == 'behind':
+            E = (CX + side * (b.shw + 10), WAIST_Y - 14, ex)
+            W = (CX + side * (b.waist - 20), WAIST_Y + 100, wx)
+        elif p == 'hold':
+            E = (CX + side * (b.shw + 6), WAIST_Y - 4, ex)
+            W = (CX + side * 52, 644, wx)
+        else:
+            raise ValueError(p)
+        m1 = lerp(S, E, 0.5)
+        m2 = lerp(E, W, 0.5)
+        m1 = (m1[0], m1[1], (S[2] + E[2]) * 0.52)
+        m2 = (m2[0], m2[1], (E[2] + W[2]) * 0.5 + 1.5)
+        return [S, m1, E, m2, W]
+
+
+# ---------------------------------------------------------------------------------------------
+# Drawing the body
+
+def shaded(svg, d, shadow_d, color, sh=None):
+    svg.path(d, color)
+    if shadow_d:
+        svg.path(shadow_d, sh or dark(color))
+
+
+def limb(svg, nodes, color, frac=0.3, cap0=True, cap1=True, sh=None):
+    svg.path(tube(nodes, cap0, cap1), color)
+    svg.path(shade_side(nodes, frac), sh or dark(color))
+
+
+def fold(svg, pts, w, color, opacity=None):
+    svg.path(taper(pts, w), color, opacity)
+
+
+def hand_group(svg, x, y, angle, flip, scale=1.0):
+    svg.open('translate(%s %s) rotate(%s) scale(%s %s)'
+             % (n(x), n(y), n(angle), n(flip * scale), n(scale)))
+
+
+def forearm_angle(spine):
+    e, w = spine[-2], spine[-1]
+    return math.degrees(math.atan2(w[1] - e[1], w[0] - e[0])) - 90
+
+
+def draw_hand(svg, kind, skin, skin_sh, spine, side, scale=1.3):
+    """Hands in their own frame: the wrist at the origin, fingers towards +y, the thumb side
+    towards +x (flipped for the other hand)."""
+    wx, wy, wr = spine[-1]
+    k = scale * wr / 16.0
+    ang = forearm_angle(spine)
+    line = dark(skin_sh, 0.25)
+    if kind == 'hang':
+        hand_group(svg, wx, wy, ang, -side, k)
+        svg.path(smooth([(-15, -6), (15, -6), (19, 22), (18, 48), (4, 58), (-13, 55), (-18, 26)]), skin)
+        svg.path(smooth([(-14, 44), (-17, 68), (-12, 88), (-3, 98), (7, 95), (14, 82), (18, 60),
+                         (18, 44)]), skin)
+        svg.path(smooth([(-15, 30), (-18, 60), (-13, 86), (-6, 94), (-10, 66), (-9, 34)]), skin_sh)
+        fold(svg, [(-5, 60), (-6, 78), (-3, 93)], 2.4, line)
+        fold(svg, [(4, 58), (5, 76), (7, 89)], 2.4, line)
+        svg.path(tube([(11, 6, 7.5), (18, 28, 8.5), (20, 48, 7.5), (16, 63, 6)]), skin)
+        fold(svg, [(11, 30), (14, 46), (13, 58)], 2.0, line, 0.8)
+        svg.close()
+    elif kind == 'hip':
+        # back of the hand on the hip, fingers pointing down and in, thumb behind
+        hand_group(svg, wx, wy, ang + side * 10, side, k)
+        svg.path(smooth([(-15, -4), (16, -6), (22, 20), (20, 42), (-4, 50), (-18, 30)]), skin)
+        for i, (fx, fl) in enumerate([(-13, 26), (-5, 30), (3, 30), (11, 24)]):
+            svg.path(tube([(fx + 2, 36, 6.2), (fx, 36 + fl * 0.6, 5.8), (fx - 2, 36 + fl, 5)]), skin if i % 2 == 0 else mix(skin, skin_sh, 0.35))
+        svg.path(smooth([(8, 0), (20, 4), (22, 38), (14, 46)]), skin_sh, 0.9)
+        fold(svg, [(-6, 40), (-7, 56)], 1.8, line, 0.7)
+        fold(svg, [(2, 42), (1, 60)], 1.8, line, 0.7)
+        svg.close()
+    elif kind == 'grip':
+        # fingers wrapped round the other arm, seen from the knuckles
+        hand_group(svg, wx, wy, ang, side, k)
+        svg.path(smooth([(-15, -4), (15, -4), (18, 20), (12, 34), (-12, 34), (-18, 18)]), skin)
+        for i, fx in enumerate((-12, -4, 4, 12)):
+            svg.path(tube([(fx, 26, 6.4), (fx * 1.05, 40, 6.2), (fx * 1.1, 48, 5.6)]),
+                     skin if i % 2 == 0 else mix(skin, skin_sh, 0.3))
+        svg.path(smooth([(6, 6), (18, 10), (16, 34), (10, 30)]), skin_sh, 0.8)
+        svg.close()
+    elif kind == 'clasp':
+        # two hands held in front: one lies over the other
+        hand_group(svg, wx, wy, ang, -side, k)
+        svg.path(smooth([(-15, -6), (15, -6), (20, 20), (18, 44), (2, 54), (-14, 50), (-18, 22)]), skin)
+        svg.path(smooth([(-14, 40), (-16, 62), (-8, 80), (4, 80), (14, 66), (18, 42)]), skin)
+        fold(svg, [(-5, 52), (-5, 66), (-3, 77)], 2.2, line)
+        fold(svg, [(4, 50), (5, 64), (6, 74)], 2.2, line)
+        svg.path(smooth([(-15, 24), (-17, 52), (-10, 74), (-9, 44)]), skin_sh)
+        svg.close()
+    elif kind == 'hold':
+        # fingers curled round something held upright; the thumb on top
+        hand_group(svg, wx, wy, ang, -side, k)
+        svg.path(smooth([(-15, -6), (15, -6), (19, 18), (16, 40), (-10, 42), (-18, 20)]), skin)
+        for i, fy in enumerate((30, 41, 51, 60)):
+            svg.path(tube([(-14, fy, 5.8), (2, fy + 1, 6.2), (14, fy - 1, 5.4)]),
+                     skin if i % 2 == 0 else mix(skin, skin_sh, 0.3))
+        svg.path(tube([(10, 4, 7.5), (20, 20, 7), (22, 34, 6)]), skin)
+        svg.close()
+
+
+def hand_kind(pose):
+    return {'hang': 'hang', 'hip': 'hip', 'cross': 'grip', 'clasp': 'clasp', 'hold': 'hold'}.get(pose)
+
+
+def draw_shoe(svg, kind, color, x, side, skin=None, sole=None):
+    """A shoe seen from the front, the toe turned a little outwards; x is the ankle."""
+    s = side
+    y0, fy = ANKLE_Y - 8, FLOOR_Y
+    sole = sole or dark(color, 0.45)
+    sh = dark(color, 0.22)
+    tx = x + s * 10
+    if kind == 'heel':
+        # the instep shows; a pointed toe, the heel behind the outer side
+        svg.path(smooth([(x - s * 26, fy - 56, 0.4), (x - s * 16, fy - 56, 0.4), (x - s * 19, fy, 0.2),
+                         (x - s * 24, fy, 0.2)]), dark(color, 0.3))
+        svg.path(smooth([(x - 19, y0 - 10), (x + 19, y0 - 10), (x + 22, fy - 62), (tx + 8, fy - 34),
+                         (tx - 12, fy - 44), (x - 22, fy - 60)]), skin)
+        svg.path(smooth([(x + 6, y0), (x + 20, y0 - 6), (x + 22, fy - 62), (x + 10, fy - 46)]), dark(skin, 0.12), 0.8)
+        d = smooth([(x - 26, fy - 52, 0.6), (tx - 6, fy - 40), (x + 26, fy - 54, 0.6), (tx + 24, fy - 16),
+                    (tx + s * 6, fy, 0.4), (tx - 24, fy - 14)])
+        svg.path(d, color)
+        svg.path(smooth([(tx + 4, fy - 42), (x + 26, fy - 54, 0.6), (tx + 24, fy - 16), (tx + s * 6, fy, 0.4),
+                         (tx + 8, fy - 20)]), sh)
+        svg.path(taper([(tx - 16, fy - 30), (tx - 6, fy - 36), (tx + 6, fy - 34)], 4), light(color, 0.4), 0.7)
+        return
+    if kind == 'boot':
+        svg.path(smooth([(x - 30, y0 - 170, 0.5), (x + 30, y0 - 170, 0.5), (x + 34, y0 - 20), (x + 34, fy - 40),
+                         (x - 34, fy - 40), (x - 33, y0 - 20)]), color)
+        svg.path(smooth([(x + 8, y0 - 168), (x + 30, y0 - 170, 0.5), (x + 34, y0 - 20), (x + 34, fy - 40),
+                         (x + 14, fy - 40)]), sh)
+    # shaft over the instep, then the toe box, then the sole under it
+    h = 50 if kind in ('flat', 'loafer') else 42
+    svg.ellipse(tx, fy - 13, 41, 14, sole)
+    svg.path(smooth([(x - 26, y0 + (14 if kind in ('flat', 'loafer') else 0), 0.5),
+                     (x + 26, y0 + (14 if kind in ('flat', 'loafer') else 0), 0.5),
+                     (x + 33, fy - h), (x - 33, fy - h)]), color if kind not in ('flat', 'loafer') else skin)
+    svg.ellipse(tx, fy - 27, 38, 25, color)
+    svg.path(smooth([(tx + 10, fy - 50), (tx + 30, fy - 44), (tx + 38, fy - 26), (tx + 28, fy - 8),
+                     (tx + 8, fy - 3), (tx + 22, fy - 24)]), sh)
+    svg.path(taper([(tx - 26, fy - 30), (tx - 14, fy - 42), (tx + 2, fy - 46)], 6), light(color, 0.45), 0.7)
+    if kind in ('flat', 'loafer'):
+        svg.path(smooth([(x - 30, fy - 46), (x + 30, fy - 48), (x + 22, fy - 38), (x - 22, fy - 36)]), skin)
+        svg.path(taper([(x - 26, fy - 44), (x, fy - 38), (x + 26, fy - 46)], 3), dark(color, 0.3), 0.8)
+    if kind == 'sneaker':
+        svg.path(smooth([(tx - 40, fy - 18, 0.6), (tx + 41, fy - 17, 0.6), (tx + 30, fy, 0.6), (tx - 30, fy, 0.6)]), sole)
+        for i in range(3):
+            yy = y0 + 12 + i * 13
+            svg.line('M%s %sL%s %s' % (n(x - 12), n(yy), n(x + 12), n(yy + 2)), dark(color, 0.35), 3.5)
+    elif kind in ('oxford', 'boot'):
+        svg.line(curve([(x - 12, y0 + 18), (x + 12, y0 + 20)]), dark(color, 0.4), 3)
+        svg.line(curve([(x - 12, y0 + 30), (x + 12, y0 + 32)]), dark(color, 0.4), 3)
+
+
+# ---------------------------------------------------------------------------------------------
+# Garments. Each takes the figure and draws itself; sleeves are listed so the arms can wear
+# them later, over the body.
+
+class Sleeve:
+    def __init__(self, color, end=1.0, ease=4.0, cuff=None, cuff_w=0.0, roll=False, start=0.0):
+        self.color, self.end, self.ease, self.cuff, self.cuff_w = color, end, ease, cuff, cuff_w
+        self.roll, self.start = roll, start
+
+
+def draw_sleeve(svg, spine, sl):
+    nodes = sub(spine, sl.start, sl.end, sl.ease, 7)
+    # the shoulder end is hidden inside the torso; the wrist end is open
+    limb(svg, nodes, sl.color, 0.28, cap0=True, cap1=False)
+    e = spine[2]
+    if sl.end > 0.6:
+        # creases at the inner elbow
+        x, y, r = e
+        fold(svg, [(x - 10, y - 20), (x, y - 4), (x + 12, y + 6)], 4, dark(sl.color, 0.3), 0.8)
+        fold(svg, [(x - 14, y + 16), (x - 2, y + 26), (x + 10, y + 40)], 3.5, dark(sl.color, 0.3), 0.6)
+    if sl.cuff or sl.roll:
+        t0 = max(sl.start, sl.end - (0.09 if sl.roll else 0.05))
+        cuff_nodes = sub(spine, t0, sl.end, sl.ease + (5 if sl.roll else 1.5), 3)
+        c = sl.cuff or light(sl.color, 0.12)
+        limb(svg, cuff_nodes, c, 0.3, cap0=False, cap1=False)
+        if sl.roll:
+            a, b = cuff_nodes[0], cuff_nodes[-1]
+            m = lerp(a, b, 0.5)
+            lft, rgt = offsets([a, m, b])
+            svg.line(curve([lft[1], rgt[1]]), dark(c, 0.3), 3, 0.8)
+
+
+def trunk(fig, ease=0.0, top_y=None, bottom=CROTCH_Y, flare=0.0, neck_open=0.0):
+    half = fig.torso(ease, bottom, flare, neck_open=neck_open)
+    # the hips carry the shift: mirror round the centre but keep the shift on the left too
+    left = []
+    for i, p in enumerate(half):
+        x = 2 * CX - p[0]
+        if i >= 6:
+            x += 2 * fig.shift
+        y = p[1]
+        if i >= 6:
+            y = y - fig.tilt_at(p[0]) + fig.tilt_at(x)
+        left.append((x, y) + tuple(p[2:]))
+    return half, list(reversed(left))
+
+
+def trunk_path(fig, ease=0.0, bottom=CROTCH_Y, flare=0.0, neckline=None, neck_open=0.0):
+    right, left = trunk(fig, ease, bottom=bottom, flare=flare, neck_open=neck_open)
+    pts = right + left
+    if neckline:
+        # neckline runs from the left neck point across to the right one
+        pts = pts + neckline
+    return pts
+
+
+def neck_curve(fig, depth, open_=0.0, shape='u'):
+    """Points of a neckline from the left shoulder-neck point to the right one."""
+    b = fig.b
+    xl, xr = CX - b.neck - 4 - open_, CX + b.neck + 4 + open_
+    y0 = NECK_Y - 8
+    if shape == 'v':
+        return [(xl + 4, y0 + 6), (CX, y0 + depth, 0), (xr - 4, y0 + 6)]
+    if shape == 'square':
+        return [(xl + 6, y0 + depth * 0.9, 0.3), (xr - 6, y0 + depth * 0.9, 0.3)]
+    return [(xl + 2, y0 + depth * 0.35), (CX, y0 + depth), (xr - 2, y0 + depth * 0.35)]
+
+
+def trunk_shadow(fig, ease=0.0, bottom=CROTCH_Y, flare=0.0, width=30.0, top_i=2):
+    right, _ = trunk(fig, ease, bottom=bottom, flare=flare)
+    edge = [p[:2] for p in right[top_i:]]
+    inner = []
+    for i, (x, y) in enumerate(edge):
+        w = width * (0.35 if i == 0 else 1.0)
+        inner.append((x - w, y + (6 if i == 0 else 0)))
+    return smooth(edge + list(reversed(inner)))
+
+
+def g_top(svg, fig, color, ease=6.0, bottom=None, neckline=None, tucked=False, sh=None,
+          shadow_w=34, flare=0.0, hem_wave=0.0):
+    bottom = bottom or (WAIST_Y + 40 if tucked else HIP_Y + 40)
+    right, left = trunk(fig, ease, bottom=bottom, flare=flare)
+    pts = right + left + (neckline or neck_curve(fig, 18))
+    d = smooth(pts)
+    svg.path(d, color)
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    svg.path(trunk_shadow(fig, ease, bottom, flare, shadow_w), sh or dark(color))
+    if fig.b.fem and fig.b.bust:
+        # a soft shadow under the bust
+        for s in (-1, 1):
+            bx = CX + s * 44
+            fold(svg, [(bx - 38, 618), (bx, 634), (bx + 40, 620)], 7, sh or dark(color), 0.55)
+    # creases gathering at the waist
+    for s in (-1, 1):
+        x = CX + s * (fig.b.waist - 6)
+        fold(svg, [(x - s * 2, WAIST_Y - 40), (x - s * 14, WAIST_Y), (x - s * 8, WAIST_Y + 36)],
+             5, sh or dark(color), 0.5)
+    svg.close()
+    return d
+
+
+def g_trousers(svg, fig, color, kind='jeans', hem=0.98, ease=7.0, top_y=None, sh=None,
+               stitch=None):
+    sh = sh or dark(color)
+    top_y = top_y or WAIST_Y + 22
+    for side in (-1, 1):
+        leg = fig.legs[side]
+        nodes = sub(leg, 0.0, hem, ease, 8)
+        if kind == 'suit' or kind == 'chino':
+            # straight from the knee down
+            nodes = [(x, y, max(r, nodes[-1][2] + 6) if i > 3 else r) for i, (x, y, r) in enumerate(nodes)]
+        limb(svg, nodes, color, 0.34, cap0=True, cap1=False, sh=sh)
+        kx, ky, kr = leg[3]
+        # knee and ankle creases
+        fold(svg, [(kx - kr * 0.6, ky - 20), (kx - kr * 0.1, ky - 6), (kx + kr * 0.5, ky - 16)], 4, sh, 0.7)
+        fold(svg, [(kx - kr * 0.4, ky + 30), (kx + kr * 0.1, ky + 44), (kx + kr * 0.6, ky + 30)], 3.5, sh, 0.5)
+        ax, ay, ar = nodes[-1]
+        fold(svg, [(ax - ar * 0.8, ay - 40), (ax - ar * 0.1, ay - 26), (ax + ar * 0.7, ay - 44)], 4, sh, 0.7)
+        if kind == 'suit':
+            # pressed crease down the front
+            cx0 = leg[1][0]
+            svg.line(curve([(cx0, leg[1][1] + 40), (kx, ky), (ax, ay - 4)]), light(color, 0.12), 2.5, 0.8)
+        if stitch:
+            svg.line(curve([(leg[0][0] - side * (leg[0][2] + ease - 8), leg[0][1] + 40),
+                            (kx - side * (kr + ease - 6), ky), (ax - side * (ar + ease - 6), ay - 6)]),
+                     stitch, 2, 0.7)
+    # the seat between the legs
+    wr, wl = CX + fig.b.waist + ease * 0.7 + fig.shift, CX - fig.b.waist - ease * 0.7 + fig.shift
+    hr = CX + fig.b.hip + ease * 0.6 + fig.shift
+    hl = CX - fig.b.hip - ease * 0.6 + fig.shift
+    pts = [(wl, top_y + fig.tilt_at(wl), 0.5), (wr, top_y + fig.tilt_at(wr), 0.5),
+           (hr, HIP_Y + fig.tilt_at(hr)), (hr - 8, CROTCH_Y - 10 + fig.tilt_at(hr)),
+           (CX + fig.shift + 20, CROTCH_Y + 30), (CX + fig.shift - 20, CROTCH_Y + 30),
+           (hl + 8, CROTCH_Y - 10 + fig.tilt_at(hl)), (hl, HIP_Y + fig.tilt_at(hl))]
+    d = smooth(pts)
+    svg.path(d, color)
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    svg.path(smooth([(hr - 36, top_y), (hr + 10, top_y), (hr + 10, CROTCH_Y + 20), (hr - 30, CROTCH_Y)]), sh)
+    svg.close()
+    fx = CX + fig.shift
+    svg.line(curve([(fx + 2, top_y + 14), (fx + 4, CROTCH_Y - 30), (fx - 10, CROTCH_Y + 2)]), sh, 3)
+    fold(svg, [(fx - 40, CROTCH_Y - 34), (fx - 12, CROTCH_Y - 4), (fx - 6, CROTCH_Y + 20)], 5, sh, 0.7)
+    fold(svg, [(fx + 44, CROTCH_Y - 30), (fx + 14, CROTCH_Y - 2), (fx + 8, CROTCH_Y + 22)], 5, sh, 0.7)
+    if kind == 'jeans':
+        for s in (-1, 1):
+            x0 = CX + s * (fig.b.waist - 4) + fig.shift
+            svg.line(curve([(x0, top_y + 8 + fig.tilt_at(x0)), (x0 - s * 22, top_y + 44),
+                            (x0 - s * 56, top_y + 48 + fig.tilt_at(x0))]), sh, 3)
+            if stitch:
+                svg.line(curve([(x0 - s * 4, top_y + 4), (x0 - s * 26, top_y + 52), (x0 - s * 62, top_y + 56)]),
+                         stitch, 1.8, 0.7)
+    return top_y
+
+
+def g_belt(svg, fig, color, y, buckle=None, w=22, ease=8.0):
+    wl = CX - fig.b.waist - ease + fig.shift * 0.7
+    wr = CX + fig.b.waist + ease + fig.shift * 0.7
+    pts = [(wl, y + fig.tilt_at(wl) - w / 2, 0.4), (CX, y - w / 2 + 3), (wr, y + fig.tilt_at(wr) - w / 2, 0.4),
+           (wr, y + fig.tilt_at(wr) + w / 2, 0.4), (CX, y + w / 2 + 3), (wl, y + fig.tilt_at(wl) + w / 2, 0.4)]
+    svg.path(smooth(pts), color)
+    if buckle:
+        bx = CX + fig.shift * 0.7
+        svg.rect(bx - 17, y - w / 2 - 1, 34, w + 4, buckle, 4)
+        svg.rect(bx - 10, y - w / 2 + 6, 20, w - 10, color, 2)
+
+
+def g_skirt(svg, fig, color, hem_y, flare=60.0, top_y=None, sh=None, folds=5, ease=8.0,
+            wave=10.0, inner=None):
+    """A skirt from the waist; the hem swings a little with the hips."""
+    sh = sh or dark(color)
+    top_y = top_y or WAIST_Y - 4
+    b, sx = fig.b, fig.shift
+    wl, wr = CX - b.waist - ease + sx * 0.5, CX + b.waist + ease + sx * 0.5
+    hl, hr = CX - b.hip - ease + sx, CX + b.hip + ease + sx
+    el, er = hl - flare, hr + flare
+    hem = []
+    k = 2 * folds
+    for i in range(k + 1):
+        t = i / k
+        x = er + (el - er) * t
+        y = hem_y + (wave if i % 2 else 0) + math.sin(t * math.pi) * 8
+        hem.append((x, y, 0.8))
+    pts = [(wl, top_y + fig.tilt_at(wl), 0.4), (wr, top_y + fig.tilt_at(wr), 0.4),
+           (hr, HIP_Y + fig.tilt_at(hr))] + hem + [(hl, HIP_Y + fig.tilt_at(hl))]
+    d = smooth(pts)
+    if inner:
+        svg.path(smooth([(el + 14, hem_y - 30), (er - 14, hem_y - 30), (er - 20, hem_y + wave + 4),
+                         (el + 20, hem_y + wave + 4)]), inner)
+    svg.path(d, color)
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    svg.path(smooth([(hr - 30, top_y), (hr + 10, top_y), (er + 20, hem_y + 30), (er - 60, hem_y + 30),
+                     (hr - 40, HIP_Y)]), sh)
+    for i in range(folds):
+        t = (i + 0.5) / folds
+        x_top = wl + (wr - wl) * t
+        x_hip = hl + (hr - hl) * t
+        x_hem = el + (er - el) * t
+        fold(svg, [(x_hip, HIP_Y - 20), ((x_hip + x_hem) / 2, (HIP_Y + hem_y) / 2), (x_hem, hem_y + 14)],
+             10, sh, 0.55)
+    svg.close()
+    return d
+
+
+def g_jacket(svg, fig, color, gap=(30, 56, 70), hem_y=None, ease=14.0, lapel=None, sh=None,
+             lapel_break=600, flare=4.0, pockets=False, buttons=None, collar=None, band=None):
+    """An open jacket: two front panels, the gap between them widening from chest to hem."""
+    sh = sh or dark(color)
+    hem_y = hem_y or HIP_Y + 50
+    right, left = trunk(fig, ease, bottom=hem_y, flare=flare)
+    b = fig.b
+    g_top_, g_mid, g_hem = gap
+    rpanel = right + [(CX + g_hem + fig.shift, hem_y + 6, 0.5), (CX + g_mid + fig.shift * 0.5, WAIST_Y),
+                      (CX + g_top_, lapel_break), (CX + b.neck - 2, NECK_Y + 18, 0.6)]
+    lpanel = [(CX - b.neck + 2, NECK_Y + 18, 0.6), (CX - g_top_, lapel_break),
+              (CX - g_mid + fig.shift * 0.5, WAIST_Y), (CX - g_hem + fig.shift, hem_y + 6, 0.5)] + left
+    out = []
+    for pts, side in ((lpanel, -1), (rpanel, 1)):
+        d = smooth(pts)
+        svg.path(d, color)
+        out.append(d)
+        cid = svg.clip(d)
+        svg.open(clip=cid)
+        if side == 1:
+            svg.path(trunk_shadow(fig, ease, hem_y, flare, 40), sh)
+        # the front edge casts a thin shadow on the panel
+        fe = CX + side * g_top_
+        svg.path(taper([(fe, lapel_break - 40), (CX + side * (g_mid + 8) + fig.shift * 0.5, WAIST_Y),
+                        (CX + side * (g_hem + 10) + fig.shift, hem_y)], 12), sh, 0.6)
+        # folds from the armpit and the waist
+        ax = CX + side * (b.shw - 20)
+        fold(svg, [(ax, 580), (ax - side * 12, 650), (ax - side * 4, 720)], 7, sh, 0.5)
+        fold(svg, [(CX + side * (b.waist + 6), WAIST_Y + 10), (CX + side * (b.waist - 20), WAIST_Y + 70),
+                   (CX + side * (b.waist - 10), hem_y - 10)], 7, sh, 0.45)
+        svg.close()
+        if pockets:
+            py = 560
+            px = CX + side * (b.chest - 30)
+            svg.path(smooth([(px - 26, py, 0.3), (px + 26, py, 0.3), (px + 24, py + 26, 0.5), (px, py + 34, 0.5),
+                             (px - 24, py + 26, 0.5)]), sh, 0.8)
+            svg.path(smooth([(px - 26, py - 2, 0.3), (px + 26, py - 2, 0.3), (px + 24, py + 18, 0.5), (px, py + 24, 0.5),
+                             (px - 24, py + 18, 0.5)]), color)
+            svg.circle(px, py + 14, 3.5, P.MUSTARD)
+        if band:
+            svg.path(taper([(CX + side * (b.waist + 20) + fig.shift, hem_y - 8), (CX + side * ((b.waist + g_hem) / 2 + 10) + fig.shift, hem_y - 10),
+                            (CX + side * (g_hem + 4) + fig.shift, hem_y - 6)], 4, w0=4, w1=4), band)
+        if lapel:
+            lp = [(CX + side * (b.neck + 4), NECK_Y - 12, 0.5), (CX + side * (b.neck + 40), NECK_Y + 20),
+                  (CX + side * (g_top_ + 40), lapel_break - 80, 0.2), (CX + side * g_top_, lapel_break, 0),
+                  (CX + side * (b.neck - 2), NECK_Y + 18, 0.6)]
+            if side < 0:
+                lp = list(reversed(lp))
+            svg.path(smooth([(x + side * 6, y + 8) + tuple(r) for (x, y, *r) in lp]), sh, 0.7)
+            svg.path(smooth(lp), lapel)
+            if collar:
+                pass
+    if buttons:
+        for i in range(buttons[1]):
+            by = lapel_break + 40 + i * 70
+            svg.circle(CX - g_mid + 14 + fig.shift * 0.5, by, 7, buttons[0])
+    return out
+
+
+def g_collar(svg, fig, color, spread=1.0, tip_y=None, sh=None, wide=False):
+    """A shirt collar round the neck: two points meeting at the front."""
+    b = fig.b
+    sh = sh or dark(color)
+    ty = tip_y or NECK_Y + 44
+    for side in (-1, 1):
+        w = 44 if wide else 18
+        pts = [(CX + side * (b.neck + 2), NECK_Y - 22, 0.6), (CX + side * (b.neck + w * spread), NECK_Y + 8),
+               (CX + side * (b.neck * 0.5 + w * 0.9 * spread), ty, 0), (CX + side * 3, NECK_Y + 24, 0.4),
+               (CX + side * (b.neck - 6), NECK_Y - 4)]
+        if side < 0:
+            pts = list(reversed(pts))
+        svg.path(smooth([(x + side * 3, y + 5) + tuple(r) for (x, y, *r) in pts]), sh, 0.6)
+        svg.path(smooth(pts), color)
+    # the band behind the neck
+    svg.path(smooth([(CX - b.neck - 2, NECK_Y - 22), (CX, NECK_Y - 30), (CX + b.neck + 2, NECK_Y - 22),
+                     (CX + b.neck - 4, NECK_Y - 10), (CX, NECK_Y - 16), (CX - b.neck + 4, NECK_Y - 10)]), sh)
+
+
+def g_tie(svg, fig, color, length=230, sh=None, stripes=None):
+    sh = sh or dark(color)
+    y0 = NECK_Y + 16
+    svg.path(smooth([(CX - 13, y0 - 8, 0.4), (CX + 13, y0 - 8, 0.4), (CX + 9, y0 + 22, 0.4), (CX - 9, y0 + 22, 0.4)]), color)
+    blade = [(CX - 9, y0 + 20, 0.3), (CX + 9, y0 + 20, 0.3), (CX + 22, y0 + length - 26, 0.3),
+             (CX + 1, y0 + length, 0), (CX - 20, y0 + length - 26, 0.3)]
+    d = smooth(blade)
+    svg.path(d, color)
+    svg.path(smooth([(CX + 2, y0 + 22), (CX + 9, y0 + 20), (CX + 22, y0 + length - 26), (CX + 1, y0 + length),
+                     (CX + 6, y0 + length - 40)]), sh)
+    if stripes:
+        cid = svg.clip(d)
+        svg.open(clip=cid)
+        for i in range(7):
+            yy = y0 + 30 + i * 34
+            svg.path(poly([(CX - 30, yy), (CX + 30, yy - 26), (CX + 30, yy - 16), (CX - 30, yy + 10)]), stripes, 0.8)
+        svg.close()
+
+
+def neck_and_trunk(svg, look, fig):
+    """Skin under the clothes: the trunk (shows at necklines) and the neck."""
+    sk, sks = look.skin
+    b, h = fig.b, look.head
+    right, left = trunk(fig, 0.0, bottom=HIP_Y)
+    svg.path(smooth(right + left + neck_curve(fig, 6)), sk)
+    # collarbones and the neck's shadow
+    for s in (-1, 1):
+        fold(svg, [(CX + s * 16, NECK_Y + 34), (CX + s * 52, NECK_Y + 30), (CX + s * 86, NECK_Y + 34)],
+             3.2, sks, 0.8)
+    neck = [(h.cx, h.chin - 70, b.neck - 2), (CX, NECK_Y - 20, b.neck), (CX, NECK_Y + 18, b.neck + 8)]
+    svg.path(tube(neck, cap0=True, cap1=False), sk)
+    svg.path(smooth([(CX - b.neck, h.chin - 50), (CX - b.neck + 2, h.chin + 4), (CX, h.chin + 28),
+                     (CX + b.neck - 2, h.chin + 6), (CX + b.neck, h.chin - 50)]), sks)
+    svg.path(smooth([(CX + b.neck * 0.45, h.chin), (CX + b.neck, h.chin - 20), (CX + b.neck + 1, NECK_Y - 8),
+                     (CX + b.neck + 8, NECK_Y + 14), (CX + b.neck * 0.6, NECK_Y + 4)]), sks)
+
+
+def draw_head(svg, look, with_ears=True):
+    """Ears, skull and cheeks; the features are the face picture's."""
+    h = look.head
+    sk, sks = look.skin
+    if with_ears and look.ears:
+        for s in (-1, 1):
+            ex = h.cx + s * (h.w - 6)
+            ey = h.eye_y + 18
+            e = h.ear
+            pts = [(ex, ey - 34 * e), (ex + s * 20 * e, ey - 36 * e), (ex + s * 26 * e, ey - 12 * e),
+                   (ex + s * 18 * e, ey + 22 * e), (ex + s * 4, ey + 38 * e), (ex - s * 6, ey + 26 * e)]
+            svg.path(smooth(pts), sk)
+            svg.path(taper([(ex + s * 6, ey - 24 * e), (ex + s * 18 * e, ey - 18 * e), (ex + s * 17 * e, ey + 8 * e),
+                            (ex + s * 8, ey + 22 * e)], 6 * e), sks)
+    d = smooth(h.outline())
+    svg.path(d, sk)
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    # the shadow side of the face and under the jaw
+    c, w = h.cx, h.w
+    svg.path(smooth([(c + w * 0.78, h.y(0.05)), (c + w * 1.1, h.y(0.3)), (c + w * 1.1, h.y(0.9)),
+                     (c + w * 0.3, h.chin + 10), (c + w * 0.52, h.y(0.88)), (c + w * 0.8, h.y(0.62)),
+                     (c + w * 0.84, h.y(0.35))]), sks, 0.75)
+    svg.close()
+    if look.freckles:
+        rnd = random.Random(look.folder)
+        col = mix(sks, '#b0714f', 0.45)
+        for s in (-1, 1):
+            for i in range(7):
+                fx = c + s * (30 + rnd.uniform(0, 34))
+                fy = h.nose_y - 10 + rnd.uniform(-12, 10) + abs(fx - c) * 0.1
+                svg.circle(fx, fy, rnd.uniform(1.4, 2.3), col, 0.55)
+        for i in range(4):
+            svg.circle(c + rnd.uniform(-12, 12), h.nose_y - 24 + rnd.uniform(-6, 6), rnd.uniform(1.2, 1.8), col, 0.5)
+
+
+# ---------------------------------------------------------------------------------------------
+# A character: looks, build, pose, hair, and its dresses
+
+class Dress:
+    """What one dress is made of. `legs` is 'skin' or a callable; `body` draws the trunk's
+    garments in order; `sleeves` dress both arms (innermost first); `after` draws over the
+    arms (straps, a bag)."""
+
+    def __init__(self, body, sleeves=(), legs=None, shoes=('sneaker', P.WHITE), after=None,
+                 before=None, bare_arms=True, hands=None, held=None):
+        self.body, self.sleeves, self.legs, self.shoes = body, list(sleeves), legs, shoes
+        self.after, self.before, self.bare_arms, self.hands, self.held = after, before, bare_arms, hands, held
+
+
+class Look:
+    def __init__(self, folder, skin, build, head, pose, hair, eyes, hair_back=None, hair_front=None,
+                 hair_over=None, beard=None, ears=True, freckles=False, lips=None, lashes=False,
+                 eye=None, brow=None, extra_face=None, glasses=None):
+        self.folder, self.skin, self.build, self.head, self.pose = folder, skin, build, head, pose
+        self.hair, self.eyes = hair, eyes
+        self.hair_back, self.hair_front, self.hair_over, self.beard = hair_back, hair_front, hair_over, beard
+        self.ears, self.freckles, self.lips, self.lashes = ears, freckles, lips, lashes
+        self.eye = eye or {}
+        self.brow = brow or {}
+        self.extra_face, self.glasses = extra_face, glasses
+        self.dresses = {}
+
+
+def draw_arm(svg, look, fig, side, dress):
+    spine = fig.arms[side]
+    sk, sks = look.skin
+    pose = fig.pose[side]
+    # the forearm of a hand in a pocket or behind the back ends where it disappears
+    if pose in ('pocket',):
+        spine = spine[:-1] + [lerp(spine[-2], spine[-1], 0.96)]
+    limb(svg, spine, sk, 0.3, cap1=pose not in ('pocket', 'behind'), sh=sks)
+    kind = (dress.hands or {}).get(side) or hand_kind(pose)
+    if dress.held and side in dress.held and pose == 'hold':
+        dress.held[side](svg, spine)
+    if kind:
+        draw_hand(svg, kind, sk, sks, spine, side)
+    for sl in dress.sleeves:
+        if sl is not None:
+            draw_sleeve(svg, spine, sl)
+
+
+def draw_figure(look, dress_no):
+    svg = Svg(900, 1800, '%s%d' % (look.folder[:2].lower(), dress_no))
+    fig = Figure(look.build, look.pose, look.head)
+    dress = look.dresses[dress_no](fig)
+    sk, sks = look.skin
+    # a soft contact shadow on the floor
+    svg.ellipse(CX + fig.shift, FLOOR_Y - 4, 150 * fig.b.stance + 30, 14, P.INK, 0.12)
+    if look.hair_back:
+        look.hair_back(svg, look, fig)
+    order = [s for s in (-1, 1) if fig.pose[s] == 'behind']
+    for s in order:
+        draw_arm(svg, look, fig, s, dress)
+    if dress.before:
+        dress.before(svg, fig)
+    # legs, then shoes over the ankles, then trousers or skirt
+    for s in (-1, 1):
+        limb(svg, fig.legs[s], sk, 0.3, sh=sks)
+    kind, color = dress.shoes[:2]
+    for s in (-1, 1):
+        draw_shoe(svg, kind, color, fig.legs[s][-1][0], s, skin=sk, sole=dress.shoes[2] if len(dress.shoes) > 2 else None)
+    neck_and_trunk(svg, look, fig)
+    if dress.legs:
+        dress.legs(svg, fig)
+    dress.body(svg, fig)
+    if look.hair_over:
+        look.hair_over(svg, look, fig)
+    # arms crossed: the lower arm first
+    front = [s for s in (-1, 1) if fig.pose[s] != 'behind']
+    if fig.pose[-1] == 'cross' and fig.pose[1] == 'cross':
+        front = sorted(front, key=lambda s: -fig.arms[s][-1][1])
+    for s in front:
+        draw_arm(svg, look, fig, s, dress)
+    if dress.after:
+        dress.after(svg, fig)
+    tr = look.head.rot()
+    if tr:
+        svg.open(tr)
+    draw_head(svg, look)
+    if look.beard:
+        look.beard(svg, look, fig)
+    if look.hair_front:
+        look.hair_front(svg, look, fig)
+    if tr:
+        svg.close()
+    return svg.text()
+
+
+# ---------------------------------------------------------------------------------------------
+# Hair helpers
+
+def strands(svg, lines, color, w, opacity=None):
+    for pts in lines:
+        svg.path(taper(pts, w), color, opacity)
+
+
+def wavy_lock(x0, y0, x1, y1, width, waves, amp, tip=0.0):
+    """Outline of a wavy lock falling from (x0, y0) to (x1, y1): edges swing together."""
+    left, right = [], []
+    for i in range(waves * 2 + 1):
+        t = i / (waves * 2)
+        x = x0 + (x1 - x0) * t + math.sin(t * waves * 2 * math.pi * 0.5 + 0.6) * amp
+        y = y0 + (y1 - y0) * t
+        w = width * (1 - t * (1 - tip)) * (0.5 + 0.5 * math.sin(min(1.0, t * 3 + 0.15) * math.pi / 2))
+        left.append((x - w / 2, y))
+        right.append((x + w / 2, y))
+    return left, right
+
+
+# ---------------------------------------------------------------------------------------------
+# Kate
+
+def kate_hair_back(svg, look, fig):
+    H, Hd, Hl = look.hair
+    pts = [(450, 84), (540, 100), (598, 170), (612, 270), (600, 380), (590, 470), (520, 520),
+           (380, 520), (330, 560), (300, 620, 0.8), (318, 580), (296, 560, 0.8), (306, 500),
+           (296, 420), (306, 330), (300, 250), (320, 160), (370, 104)]
+    svg.path(smooth(pts), Hd)
+    strands(svg, [[(330, 300), (318, 400), (322, 500), (306, 590)],
+                  [(346, 420), (334, 480), (330, 540)]], dark(Hd, 0.3), 8, 0.7)
+
+
+def kate_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    # left lock, framing the face and lying on the shoulder
+    left = [(364, 196), (336, 226), (324, 300), (332, 360), (320, 420), (334, 470), (312, 530),
+            (300, 566, 0), (330, 540), (350, 490), (348, 430), (358, 370), (350, 310), (362, 250)]
+    svg.path(smooth(left), H)
+    svg.path(smooth([(340, 240), (326, 300), (334, 360), (322, 420), (334, 470), (316, 526), (324, 470),
+                     (312, 420), (322, 360), (316, 300)]), Hd, 0.8)
+    # right lock over the shoulder, down to the chest
+    right = [(548, 196), (584, 226), (598, 300), (588, 372), (606, 444), (596, 520), (614, 592),
+             (600, 654), (572, 704, 0), (584, 650), (568, 592), (574, 520), (556, 452), (568, 384),
+             (552, 316), (548, 260)]
+    svg.path(smooth(right), H)
+    svg.path(smooth([(580, 240), (598, 300), (588, 372), (606, 444), (596, 520), (614, 592), (600, 654),
+                     (574, 700), (590, 640), (596, 590), (580, 520), (590, 444), (574, 372), (584, 300)]), Hd)
+    strands(svg, [[(560, 300), (566, 370), (554, 440), (570, 520), (562, 600)],
+                  [(572, 420), (586, 480), (578, 540)]], Hd, 5, 0.8)
+    # the crown and the side-swept fringe
+    cap = [(348, 268), (336, 196), (358, 128), (414, 92), (484, 84), (540, 102), (572, 150),
+           (582, 226), (566, 282), (556, 244), (536, 212), (500, 196), (462, 178), (436, 150),
+           (420, 124, 0), (402, 146), (380, 180), (366, 226), (360, 268)]
+    svg.path(smooth(cap), H)
+    # fringe tips breaking the edge
+    svg.path(smooth([(470, 176), (510, 194), (540, 214), (558, 250), (550, 274, 0), (538, 236),
+                     (506, 210)]), H)
+    svg.path(smooth([(420, 128), (452, 166), (478, 186), (460, 188, 0), (436, 168)]), H)
+    # shadow under the crown's right side and the parting
+    svg.path(smooth([(536, 110), (572, 152), (582, 226), (566, 282), (560, 240), (566, 190), (548, 140)]), Hd)
+    strands(svg, [[(424, 118), (460, 150), (510, 180), (548, 214)],
+                  [(416, 124), (394, 160), (372, 210)]], Hd, 5, 0.8)
+    # highlights
+    strands(svg, [[(380, 130), (420, 104), (470, 96)], [(440, 112), (488, 104), (524, 118)],
+                  [(476, 150), (512, 170), (536, 196)]], Hl, 7, 0.75)
+    strands(svg, [[(334, 330), (330, 380), (326, 420)], [(598, 330), (596, 380)]], Hl, 5, 0.6)
+
+
+def kate_dress_1(fig):
+    denim = P.DENIM
+    tee = P.WHITE
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.DENIM, P.NAVY, 0.35), 'jeans', hem=0.97, ease=5,
+                   stitch=P.MUSTARD)
+
+    def body(svg, fig):
+        g_top(svg, fig, tee, ease=5, bottom=WAIST_Y + 44, neckline=neck_curve(fig, 34, 10),
+              sh=mix(tee, P.LILAC, 0.3))
+        g_belt(svg, fig, P.WOOD_DARK, WAIST_Y + 40, P.MUSTARD)
+        g_jacket(svg, fig, denim, gap=(46, 78, 92), hem_y=WAIST_Y + 56, ease=13, lapel=None,
+                 lapel_break=560, pockets=True, band=dark(denim, 0.08))
+        g_collar(svg, fig, dark(denim, 0.08), wide=True, spread=1.0, tip_y=NECK_Y + 70)
+        for s in (-1, 1):
+            svg.line(curve([(CX + s * 76, 520), (CX + s * 104, 530), (CX + s * 120, 540)]), P.MUSTARD, 2, 0.7)
+
+    sl = [Sleeve(denim, 0.9, 9, cuff=dark(denim, 0.08), roll=True)]
+    return Dress(body, sl, legs=legs, shoes=('sneaker', P.WHITE, P.CORAL))
+
+
+def kate_dress_2(fig):
+    shirt, stripe, apron = P.WHITE, P.NAVY, P.TEAL
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.NAVY_DARK, P.INK, 0.3), 'chino', hem=0.95, ease=6)
+
+    def body(svg, fig):
+        d = g_top(svg, fig, shirt, ease=6, bottom=WAIST_Y + 50, neckline=neck_curve(fig, 40, 4, 'v'),
+                  sh=mix(shirt, P.LILAC, 0.35))
+        stripes(svg, d, stripe, gap=24, w=5, vertical=True, opacity=0.75)
+        g_collar(svg, fig, shirt, tip_y=NECK_Y + 50, sh=mix(shirt, P.LILAC, 0.4))
+        g_apron(svg, fig, apron, KNEE_Y - 40, bib_top=548, strap=P.TEAL_DARK)
+        # a little kettle stitched on the bib
+        svg.path(smooth([(CX - 14, 600), (CX + 14, 600), (CX + 18, 622, 0.5), (CX - 18, 622, 0.5)]), P.WHITE, 0.8)
+        svg.path(taper([(CX + 16, 606), (CX + 28, 598), (CX + 32, 590)], 4), P.WHITE, 0.8)
+        svg.circle(CX, 596, 4, P.WHITE, 0.8)
+
+    sl = [Sleeve(shirt, 0.7, 7, roll=True, cuff=mix(shirt, P.LILAC, 0.2))]
+
+    def after(svg, fig):
+        pass
+    return Dress(body, sl, legs=legs, shoes=('flat', P.CORAL))
+
+
+def kate_dress_3(fig):
+    knit = mix(P.MUSTARD, P.CREAM, 0.45)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.LILAC, P.NAVY, 0.45), 'chino', hem=0.96, ease=9)
+
+    def body(svg, fig):
+        d = g_top(svg, fig, knit, ease=16, bottom=HIP_Y + 44, neckline=neck_curve(fig, 26, 8), flare=8)
+        g_knit(svg, d, dark(knit, 0.18))
+        g_rib(svg, fig, dark(knit, 0.08), HIP_Y + 26, 30, ease=16, flare=8)
+        # the rolled collar
+        b = fig.b
+        svg.path(smooth([(CX - b.neck - 16, NECK_Y - 10), (CX, NECK_Y + 24), (CX + b.neck + 16, NECK_Y - 10),
+                         (CX + b.neck + 24, NECK_Y + 8), (CX, NECK_Y + 44), (CX - b.neck - 24, NECK_Y + 8)]), dark(knit, 0.08))
+
+    sl = [Sleeve(knit, 1.0, 13, cuff=dark(knit, 0.08))]
+    return Dress(body, sl, legs=legs, shoes=('flat', P.CORAL_DARK), hands={-1: 'hang'})
+
+
+RED = mix(P.CORAL_DARK, P.LIPSTICK, 0.7)
+
+
+def kate_dress_4(fig):
+    def body(svg, fig):
+        g_skirt(svg, fig, RED, KNEE_Y - 30, flare=70, folds=5, wave=12)
+        g_bodice(svg, fig, RED, 'sweetheart', depth=150, bottom=WAIST_Y + 14)
+        g_belt(svg, fig, dark(RED, 0.2), WAIST_Y + 6, None, w=16, ease=4)
+
+    return Dress(body, [], shoes=('heel', RED))
+
+
+def kate_dress_5(fig):
+    gown = mix(P.SEA_DARK, P.NAVY, 0.35)
+
+    def body(svg, fig):
+        g_skirt(svg, fig, gown, FLOOR_Y - 16, flare=120, folds=6, wave=8, top_y=WAIST_Y + 4)
+        d = g_bodice(svg, fig, gown, 'v', depth=170, bottom=WAIST_Y + 20, strap=14, straps_out=8)
+        # a sash of light across the waist and a sparkle of sequins on the bodice
+        g_belt(svg, fig, light(gown, 0.35), WAIST_Y + 10, None, w=12, ease=4)
+        rnd = random.Random('gown')
+        for i in range(26):
+            x, y = CX + rnd.uniform(-90, 90), rnd.uniform(560, 720)
+            svg.circle(x, y, rnd.uniform(1.5, 3.2), light(gown, 0.7), 0.7)
+
+    return Dress(body, [], shoes=('heel', light(mix(P.SEA, P.NAVY, 0.3), 0.2)))
+
+
+def kate_dress_6(fig):
+    base = mix(P.SKY_DAY, P.WHITE, 0.45)
+
+    def body(svg, fig):
+        d1 = g_skirt(svg, fig, base, KNEE_Y + 120, flare=60, folds=5, wave=10, sh=mix(base, P.SEA, 0.3))
+        flowers(svg, d1, P.CORAL, P.MUSTARD, seed='k6s', step=72, area=(250, WAIST_Y, 680, KNEE_Y + 150))
+        d2 = g_top(svg, fig, base, ease=6, bottom=WAIST_Y + 14, neckline=neck_curve(fig, 60, 22, 'square'),
+                   sh=mix(base, P.SEA, 0.3))
+        flowers(svg, d2, P.CORAL, P.MUSTARD, seed='k6t', step=72, area=(300, 460, 620, WAIST_Y + 20))
+        g_belt(svg, fig, P.MUSTARD, WAIST_Y + 8, None, w=14, ease=5)
+
+    sl = [Sleeve(base, 0.3, 12, cuff=mix(base, P.SEA, 0.2))]
+    return Dress(body, sl, shoes=('flat', P.MUSTARD))
+
+
+def make_kate():
+    b = Build(shw=116, chest=94, waist=72, hip=110, neck=31, arm=(28, 21, 16), thigh=64, calf=40,
+              ankle=19, fem=True, weight=1, stance=0.85, bust=1.0)
+    h = Head(top=124, chin=372, w=94, jaw=72, chin_w=28)
+    lk = Look('Kate', P.SKIN['Kate'], b, h, {-1: 'hang', 1: 'hip'}, P.HAIR['Kate'], P.EYES['Kate'],
+              hair_back=kate_hair_back, hair_front=kate_hair_front, ears=False, freckles=True,
+              lips='#e08a80', lashes=True, eye=dict(w=25, h=22, lo=10, lift=5, iris=14.5, x=43, mw=17))
+    lk.dresses = {1: kate_dress_1, 2: kate_dress_2, 3: kate_dress_3, 4: kate_dress_4, 5: kate_dress_5,
+                  6: kate_dress_6}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Faces. A face is an expression (a few numbers) applied to the character's own eye, brow
+# and mouth. Drawn in figure coordinates; the face picture moves it by (-270, -80).
+
+class Expr:
+    def __init__(self, open=1.0, slant=0.0, lower=0.0, look=(0.0, 0.0), closed=None, pupil=1.0,
+                 brow=(0.0, 0.0), brow_l=None, mouth='neutral', blush=0.0, tear=False,
+                 lines=False, sweat=False):
+        self.open, self.slant, self.lower, self.look = open, slant, lower, look
+        self.closed, self.pupil = closed, pupil
+        self.brow = brow            # (inner, outer) raise in px, positive is up
+        self.brow_l = brow_l        # the other brow when it differs (thinking)
+        self.mouth, self.blush, self.tear, self.lines, self.sweat = mouth, blush, tear, lines, sweat
+
+
+FACES = {
+    1: Expr(),
+    2: Expr(closed='happy', brow=(5, 3), mouth='grin', blush=0.35),
+    3: Expr(open=0.82, slant=-0.5, look=(0, 3), brow=(10, -6), mouth='sad', tear=True),
+    4: Expr(open=1.3, pupil=0.8, brow=(16, 14), mouth='o'),
+    5: Expr(open=0.8, slant=0.7, brow=(-10, 5), mouth='angry'),
+    6: Expr(open=0.85, lower=0.15, look=(-4, 4), brow=(5, -1), mouth='shy', blush=1.0, lines=True),
+    7: Expr(open=0.95, look=(5, -4), brow=(6, -3), brow_l=(-2, 2), mouth='hmm', sweat=False),
+}
+
+
+def eye_shape(h, look, ex, s, e):
+    """The opening of one eye; s is -1 for the eye on the viewer's left."""
+    p = look.eye
+    w, ht, lo = p.get('w', 24), p.get('h', 19), p.get('lo', 8)
+    lift = p.get('lift', 4)
+    ey = h.eye_y + p.get('dy', 0)
+    inner = (ex - s * w, ey + 2)
+    outer = (ex + s * w, ey - lift)
+    up = []
+    for t in (0.22, 0.5, 0.8):
+        bx = inner[0] + (outer[0] - inner[0]) * t
+        by = inner[1] + (outer[1] - inner[1]) * t
+        prof = math.sin(math.pi * (t * 0.9 + 0.05)) ** 0.7
+        open_ = ht * e.open * prof
+        # slant > 0 pulls the lid down on the inner side (anger), < 0 on the outer side (sorrow)
+        sl = e.slant * ht * 0.55 * ((1 - t) if e.slant > 0 else t)
+        up.append((bx, by - open_ + abs(sl)))
+    dn = []
+    for t in (0.7, 0.35):
+        bx = inner[0] + (outer[0] - inner[0]) * t
+        by = inner[1] + (outer[1] - inner[1]) * t
+        prof = math.sin(math.pi * t) ** 0.8
+        dn.append((bx, by + lo * prof - e.lower * ht * prof))
+    return inner, up, outer, dn, ey
+
+
+def draw_eye(svg, look, s, e):
+    h = look.head
+    p = look.eye
+    ex = h.cx + s * p.get('x', 42)
+    inner, up, outer, dn, ey = eye_shape(h, look, ex, s, e)
+    ink = P.INK
+    lash_w = p.get('lash', 6.0)
+    if e.closed == 'happy':
+        # a closed, smiling eye: an arch with a flick of lashes
+        w = p.get('w', 24)
+        arch = [(ex - s * w, ey + 4), (ex - s * w * 0.3, ey - 10), (ex + s * w * 0.35, ey - 10), (ex + s * w, ey + 2)]
+        svg.path(taper(arch, lash_w * 0.9, w0=2.5, w1=3), ink)
+        if look.lashes:
+            svg.path(taper([(ex + s * w * 0.9, ey), (ex + s * (w + 8), ey - 4), (ex + s * (w + 12), ey - 8)], 3), ink)
+        return
+    pts = [inner + (0.2,)] + up + [outer + (0.2,)] + dn
+    d = smooth(pts)
+    svg.path(d, '#ffffff')
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    ir = p.get('iris', 13) * (1.0 if e.open <= 1.1 else 0.92)
+    ix = ex + s * p.get('in', -1) * 2 + e.look[0] * (1 if s > 0 or True else -1)
+    iy = ey - 1 + e.look[1]
+    col = look.eyes
+    svg.circle(ix, iy, ir, dark(col, 0.3))
+    svg.circle(ix, iy + ir * 0.12, ir * 0.84, col)
+    svg.path(smooth(arc_pts(ix, iy, ir, ir, 200, 340, 4) + [(ix + ir * 0.5, iy - ir * 0.2), (ix - ir * 0.5, iy - ir * 0.2)]),
+             dark(col, 0.4), 0.8)
+    svg.ellipse(ix, iy + ir * 0.45, ir * 0.55, ir * 0.32, light(col, 0.4), 0.7)
+    svg.circle(ix, iy + 1, ir * 0.44 * e.pupil, dark(col, 0.78))
+    svg.circle(ix - s * 0 - ir * 0.36, iy - ir * 0.34, ir * 0.3, '#ffffff')
+    svg.circle(ix + ir * 0.42, iy + ir * 0.3, ir * 0.12, '#ffffff', 0.9)
+    # the upper lid's shadow on the eyeball
+    svg.path(smooth([inner] + up + [outer] + [(x, y + 5) for x, y in reversed(up)]), look.skin[1], 0.35)
+    svg.close()
+    # upper lash line, thicker towards the outer corner
+    svg.path(taper([inner] + up + [outer], lash_w, w0=1.5, w1=lash_w * 0.7), ink)
+    if look.lashes:
+        ox, oy = outer
+        ux, uy = up[-1]
+        svg.path(taper([(ox - s * 4, oy - 1), (ox + s * 5, oy - 4), (ox + s * 11, oy - 9)], 3.4), ink)
+        svg.path(taper([(ux - s * 2, uy + 1), (ux + s * 5, uy - 5), (ux + s * 9, uy - 10)], 3.0), ink)
+    # the lower lid, only towards the outer corner
+    svg.path(taper([dn[1], dn[0], outer], 2.2), ink, 0.45)
+    # the crease above the lid
+    cr = p.get('crease', 9)
+    cu = [(x, y - cr - 2 * e.open) for x, y in up]
+    svg.path(taper([lerp(cu[0], cu[1], 0.5)] + cu[1:] + [(outer[0], outer[1] - cr * 0.6)], 2.2),
+             dark(look.skin[1], 0.25), 0.45)
+    if e.tear:
+        tx, ty = dn[0][0] + s * 2, dn[0][1] + 4
+        svg.path(smooth([(tx, ty), (tx + 5, ty + 14), (tx, ty + 20), (tx - 5, ty + 14)]), '#bfe4f2', 0.9)
+        svg.path(taper([dn[1], dn[0], (outer[0], outer[1] + 2)], 3.5), '#dff3fa', 0.9)
+
+
+def draw_brow(svg, look, s, e):
+    h = look.head
+    p = look.brow
+    ex = h.cx + s * look.eye.get('x', 42)
+    by = h.brow_y + p.get('dy', 0)
+    w = p.get('w', 28)
+    rise = e.brow_l if (e.brow_l is not None and s < 0) else e.brow
+    inner = (ex - s * w * 0.9, by + 4 - rise[0])
+    mid = (ex + s * w * 0.1, by - 5 - (rise[0] + rise[1]) * 0.5 - p.get('arch', 2))
+    outer = (ex + s * w * 1.05, by + 2 - rise[1])
+    col = p.get('color') or dark(look.hair[1], 0.2)
+    th = p.get('th', 6)
+    svg.path(taper([inner, mid, outer], th, w0=th * 0.8, w1=1.0), col)
+
+
+def draw_mouth(svg, look, e):
+    h = look.head
+    mx, my = h.cx + look.eye.get('mx', 2), h.mouth_y + look.eye.get('my', 0)
+    mw = look.eye.get('mw', 18)
+    ink = P.INK
+    lip = look.lips
+    under = dark(look.skin[1], 0.12)
+    inside = '#7e3238'
+    tongue = '#e07078'
+    m = e.mouth
+
+    def lower_lip(y, wk=0.55, hk=7, a=0.75):
+        if lip:
+            svg.path(smooth([(mx - mw * wk, y), (mx + mw * wk, y), (mx + mw * wk * 0.5, y + hk),
+                             (mx - mw * wk * 0.5, y + hk)]), lip, a)
+        else:
+            svg.path(taper([(mx - mw * 0.4, y + hk), (mx, y + hk + 1.5), (mx + mw * 0.4, y + hk)], 3), under, 0.6)
+
+    def open_mouth(top, bot, teeth=True, tongue_y=None):
+        d = smooth(top + bot)
+        svg.path(d, inside)
+        cid = svg.clip(d)
+        svg.open(clip=cid)
+        if teeth:
+            ty = min(p[1] for p in top)
+            svg.path(smooth([(mx - mw - 10, ty - 6), (mx + mw + 10, ty - 6), (mx + mw, ty + 8), (mx, ty + 9),
+                             (mx - mw, ty + 8)]), '#ffffff')
+        if tongue_y is not None:
+            svg.ellipse(mx + 2, tongue_y, mw * 0.62, 9, tongue)
+        svg.close()
+        return d
+
+    if m == 'neutral':
+        lower_lip(my + 3)
+        svg.path(taper([(mx - mw, my - 1), (mx - mw * 0.3, my + 2), (mx + mw * 0.35, my + 2), (mx + mw, my - 2)],
+                       4.2, w0=1.5, w1=1.5), ink)
+    elif m in ('smile', 'shy'):
+        k = 0.62 if m == 'shy' else 1.0
+        lower_lip(my + 4, 0.45 * k + 0.1, 6)
+        svg.path(taper([(mx - mw * k - 3, my - 6 * k), (mx - mw * 0.4 * k, my + 3), (mx + mw * 0.4 * k, my + 3),
+                        (mx + mw * k + 3, my - 7 * k)], 4.2, w0=1.5, w1=1.5), ink)
+    elif m == 'grin':
+        top = [(mx - mw - 7, my - 5, 0.4), (mx, my - 1), (mx + mw + 7, my - 6, 0.4)]
+        bot = [(mx + mw * 0.75, my + 12), (mx, my + 21), (mx - mw * 0.75, my + 12)]
+        open_mouth(top, bot, True, my + 21)
+        if lip:
+            svg.path(taper([(mx - mw * 0.5, my + 22), (mx, my + 25), (mx + mw * 0.5, my + 22)], 3.5), lip, 0.8)
+        svg.path(taper([(mx - mw - 9, my - 3), (mx - mw - 6, my - 6), (mx - mw - 2, my - 5)], 2.5), ink, 0.8)
+        svg.path(taper([(mx + mw + 2, my - 6), (mx + mw + 6, my - 7), (mx + mw + 9, my - 4)], 2.5), ink, 0.8)
+    elif m == 'sad':
+        lower_lip(my + 6, 0.4, 5)
+        svg.path(taper([(mx - mw * 0.8, my + 6), (mx - mw * 0.3, my + 1), (mx + mw * 0.3, my + 1), (mx + mw * 0.8, my + 6)],
+                       4, w0=1.5, w1=1.5), ink)
+    elif m == 'o':
+        d = smooth([(mx, my - 5), (mx + 10, my + 4), (mx, my + 18), (mx - 10, my + 4)])
+        svg.path(d, inside)
+        svg.ellipse(mx, my + 13, 6, 3.5, tongue)
+        if lip:
+            svg.path(taper([(mx - 9, my + 13), (mx, my + 21), (mx + 9, my + 13)], 3), lip, 0.8)
+    elif m == 'angry':
+        top = [(mx - mw, my + 3, 0.3), (mx, my - 2), (mx + mw, my + 3, 0.3)]
+        bot = [(mx + mw * 0.7, my + 10), (mx, my + 12), (mx - mw * 0.7, my + 10)]
+        d = smooth(top + bot)
+        svg.path(d, '#ffffff')
+        svg.path(taper([(mx - mw * 0.8, my + 6), (mx, my + 4), (mx + mw * 0.8, my + 6)], 1.6), dark('#ffffff', 0.3))
+        svg.path(taper([(mx - mw - 3, my + 6), (mx - mw * 0.4, my - 2), (mx + mw * 0.4, my - 2), (mx + mw + 3, my + 6)],
+                       3.8, w0=1.5, w1=1.5), ink)
+        svg.path(taper([(mx - mw * 0.7, my + 11), (mx, my + 13), (mx + mw * 0.7, my + 11)], 2.5), ink, 0.8)
+    elif m == 'hmm':
+        lower_lip(my + 4, 0.35, 5, 0.6)
+        svg.path(taper([(mx - mw * 0.55, my + 3), (mx + mw * 0.1, my + 2), (mx + mw * 0.75, my - 4)], 4, w0=1.5, w1=1.5), ink)
+    elif m == 'wavy':
+        lower_lip(my + 5, 0.4, 5, 0.6)
+        svg.path(taper([(mx - mw * 0.8, my + 2), (mx - mw * 0.35, my - 2), (mx + mw * 0.1, my + 3),
+                        (mx + mw * 0.5, my - 1), (mx + mw * 0.85, my + 2)], 4), ink)
+
+
+def draw_nose(svg, look):
+    h = look.head
+    sk, sks = look.skin
+    c, y = h.cx + look.eye.get('nx', 3), h.nose_y
+    k = look.eye.get('nose', 1.0)
+    col = dark(sks, 0.22)
+    svg.path(taper([(c + 2 * k, y - 32 * k), (c + 8 * k, y - 16 * k), (c + 9 * k, y - 4 * k)], 3.4 * k), col, 0.55)
+    svg.path(taper([(c - 9 * k, y + 1), (c - 1, y + 4), (c + 8 * k, y - 1)], 4 * k), col, 0.8)
+
+
+def draw_face(svg, look, e):
+    h = look.head
+    tr = h.rot()
+    if tr:
+        svg.open(tr)
+    sk, sks = look.skin
+    # cheeks
+    base_blush = 0.22 if look.lashes else 0.0
+    a = max(base_blush, e.blush * (1.0 if look.lashes else 0.7))
+    if a > 0:
+        for s in (-1, 1):
+            svg.ellipse(h.cx + s * 54, h.nose_y - 6, 22, 12, look.eye.get('blush', '#f08a8a'), a * 0.6)
+    if e.lines:
+        for s in (-1, 1):
+            for i in range(3):
+                x = h.cx + s * 54 - 10 + i * 9
+                svg.path(taper([(x + 3, h.nose_y - 14), (x - 3, h.nose_y + 1)], 2.6), dark(look.eye.get('blush', '#f08a8a'), 0.2), 0.8)
+    if look.extra_face:
+        look.extra_face(svg, look, e)
+    draw_nose(svg, look)
+    for s in (-1, 1):
+        draw_eye(svg, look, s, e)
+        draw_brow(svg, look, s, e)
+    draw_mouth(svg, look, e)
+    if look.glasses:
+        look.glasses(svg, look, e)
+    if tr:
+        svg.close()
+
+
+def face_svg(look, no):
+    svg = Svg(360, 360, '%sf%d' % (look.folder[:2].lower(), no))
+    svg.open('translate(%d %d)' % (-FACE_X, -FACE_Y))
+    draw_face(svg, look, look.faces.get(no, FACES[no]) if hasattr(look, 'faces') else FACES[no])
+    svg.close()
+    return svg.text()
+
+
+# ---------------------------------------------------------------------------------------------
+# More garments: patterns, bodices, aprons, knits
+
+def stripes(svg, d, color, gap=26, w=9, angle=0.0, y0=380, y1=1800, x0=200, x1=700, opacity=None,
+            vertical=False):
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    if vertical:
+        x = x0
+        while x < x1:
+            svg.rect(x, y0, w, y1 - y0, color, opacity=opacity)
+            x += gap
+    else:
+        y = y0
+        while y < y1:
+            svg.path(poly([(x0, y), (x1, y + angle), (x1, y + angle + w), (x0, y + w)]), color, opacity)
+            y += gap
+    svg.close()
+
+
+def checks(svg, d, color, color2, gap=40, w=14):
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    x = 200
+    while x < 720:
+        svg.rect(x, 380, w, 1400, color, opacity=0.55)
+        x += gap
+    y = 380
+    while y < 1780:
+        svg.rect(200, y, 520, w, color, opacity=0.45)
+        y += gap
+    x = 212
+    while x < 720:
+        svg.rect(x, 380, 3, 1400, color2, opacity=0.6)
+        x += gap
+    svg.close()
+
+
+def dots_d(items):
+    """Many circles as one path: (x, y, r) each."""
+    return ''.join('M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0' % (n(x - r), n(y), n(r), n(r), n(2 * r), n(r), n(r), n(-2 * r))
+                   for x, y, r in items)
+
+
+def flowers(svg, d, petal, centre, leaf=None, step=64, r=9, seed='f', area=(250, 380, 660, 1800)):
+    cid = svg.clip(d)
+    rnd = random.Random(seed)
+    petals, centres, leaves = [], [], []
+    row = 0
+    y = area[1]
+    while y < area[3]:
+        x = area[0] + (step / 2 if row % 2 else 0)
+        while x < area[2]:
+            fx, fy = x + rnd.uniform(-8, 8), y + rnd.uniform(-8, 8)
+            if leaf:
+                leaves.append(taper([(fx + r * 0.4, fy + r * 0.5), (fx + r * 1.3, fy + r * 1.1), (fx + r * 2.2, fy + r * 1.0)], r * 0.8))
+            a0 = rnd.uniform(0, 72)
+            for k in range(5):
+                a = math.radians(k * 72 + a0)
+                petals.append((fx + math.cos(a) * r * 0.7, fy + math.sin(a) * r * 0.7, r * 0.55))
+            centres.append((fx, fy, r * 0.38))
+            x += step
+        y += step * 0.8
+        row += 1
+    svg.open(clip=cid)
+    if leaves:
+        svg.path(''.join(leaves), leaf)
+    svg.path(dots_d(petals), petal)
+    svg.path(dots_d(centres), centre)
+    svg.close()
+
+
+def g_bodice(svg, fig, color, neck='v', bottom=None, depth=120, strap=22, sh=None, ease=3.0,
+             flare=0.0, straps_out=0.0):
+    """A sleeveless top: two straps over the shoulders, the neckline between them."""
+    b = fig.b
+    sh = sh or dark(color)
+    bottom = bottom or WAIST_Y + 20
+    right, left = trunk(fig, ease, bottom=bottom, flare=flare)
+    # keep the trunk from the armpit down
+    r_low = [p for p in right[3:]]
+    l_low = [p for p in left[:-3]]
+    so = b.neck + 18 + straps_out
+    r_top = [(CX + so, NECK_Y + 6, 0.6), (CX + so + strap, NECK_Y + 14, 0.6),
+             (CX + b.shw - 16 + ease, SHOULDER_Y + 70)]
+    l_top = [(CX - b.shw + 16 - ease, SHOULDER_Y + 70), (CX - so - strap, NECK_Y + 14, 0.6),
+             (CX - so, NECK_Y + 6, 0.6)]
+    if neck == 'v':
+        nl = [(CX - 20, 520), (CX, NECK_Y + depth, 0), (CX + 20, 520)]
+    elif neck == 'sweetheart':
+        nl = [(CX - so + 4, NECK_Y + 60), (CX - 40, NECK_Y + depth - 26), (CX, NECK_Y + depth - 8, 0),
+              (CX + 40, NECK_Y + depth - 26), (CX + so - 4, NECK_Y + 60)]
+    else:
+        nl = [(CX - so + 4, NECK_Y + 40), (CX, NECK_Y + depth), (CX + so - 4, NECK_Y + 40)]
+    pts = r_top + r_low + l_low + l_top + nl
+    d = smooth(pts)
+    svg.path(d, color)
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    svg.path(trunk_shadow(fig, ease, bottom, flare, 34, top_i=3), sh)
+    if b.bust:
+        for s in (-1, 1):
+            bx = CX + s * 44
+            fold(svg, [(bx - 38, 616), (bx, 634), (bx + 40, 618)], 7, sh, 0.6)
+    svg.close()
+    return d
+
+
+def g_apron(svg, fig, color, hem_y, bib_top=520, sh=None, strap=None, pocket=True, tie=True):
+    b = fig.b
+    sh = sh or dark(color)
+    strap = strap or dark(color, 0.1)
+    bw = 62
+    for s in (-1, 1):
+        svg.path(taper([(CX + s * (bw - 8), bib_top + 4), (CX + s * (b.neck + 12), NECK_Y + 20),
+                        (CX + s * (b.neck + 2), NECK_Y - 6)], 12, w0=10, w1=8), strap)
+    sx = fig.shift * 0.6
+    hl, hr = CX - b.hip + 10 + fig.shift, CX + b.hip - 10 + fig.shift
+    pts = [(CX - bw, bib_top, 0.4), (CX + bw, bib_top, 0.4), (CX + bw - 4, WAIST_Y - 20),
+           (CX + b.waist + 4 + sx, WAIST_Y + 8), (hr + 18, HIP_Y), (hr + 22, hem_y, 0.4),
+           (CX + fig.shift, hem_y + 8), (hl - 22, hem_y, 0.4), (hl - 18, HIP_Y),
+           (CX - b.waist - 4 + sx, WAIST_Y + 8), (CX - bw + 4, WAIST_Y - 20)]
+    d = smooth(pts)
+    svg.path(d, color)
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    svg.path(smooth([(CX + bw - 22, bib_top), (CX + bw + 10, bib_top), (hr + 40, hem_y + 20), (hr - 20, hem_y + 20),
+                     (CX + b.waist - 24, WAIST_Y + 30)]), sh)
+    for s in (-1, 1):
+        fold(svg, [(CX + s * 40 + fig.shift, WAIST_Y + 40), (CX + s * 52 + fig.shift, (WAIST_Y + hem_y) / 2),
+                   (CX + s * 58 + fig.shift, hem_y)], 9, sh, 0.5)
+    svg.close()
+    if tie:
+        wy = WAIST_Y + 4
+        svg.path(taper([(CX - b.waist - 8 + sx, wy), (CX + sx, wy + 4), (CX + b.waist + 8 + sx, wy)], 16, w0=14, w1=14), strap)
+    if pocket:
+        px, py = CX + fig.shift + 6, WAIST_Y + 100
+        svg.path(smooth([(px - 46, py, 0.3), (px + 46, py, 0.3), (px + 44, py + 60, 0.4), (px - 44, py + 60, 0.4)]), sh, 0.9)
+        svg.path(smooth([(px - 46, py - 2, 0.3), (px + 46, py - 2, 0.3), (px + 44, py + 54, 0.4), (px - 44, py + 54, 0.4)]), color)
+        svg.line('M%s %sL%s %s' % (n(px), n(py), n(px), n(py + 52)), sh, 3)
+    return d
+
+
+def g_knit(svg, d, color, x0=290, x1=620, y0=430, y1=1000, gap=30):
+    """Knitted ribs: soft vertical chains."""
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    x = x0
+    while x < x1:
+        pts = []
+        y = y0
+        while y < y1:
+            pts.append((x, y))
+            y += 40
+        svg.path(taper(pts, 4), color, 0.5)
+        x += gap
+    svg.close()
+
+
+def g_rib(svg, fig, color, y, h=30, ease=10.0, flare=0.0, sx=None):
+    b = fig.b
+    sx = fig.shift if sx is None else sx
+    xl, xr = CX - b.hip - ease + sx - flare, CX + b.hip + ease + sx + flare
+    d = smooth([(xl + 4, y, 0.4), (xr - 4, y, 0.4), (xr, y + h, 0.4), (xl, y + h, 0.4)])
+    svg.path(d, color)
+    x = xl + 10
+    while x < xr - 6:
+        svg.line('M%s %sL%s %s' % (n(x), n(y + 4), n(x), n(y + h - 4)), dark(color, 0.2), 3, 0.8)
+        x += 12
+    return d
+
+
+# ---------------------------------------------------------------------------------------------
+# Writing the pictures
+
+def cast():
+    return [make() for make in CAST]
+
+
+CAST = [make_kate]
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(text)
+
+
+def build(resources_dir):
+    written = []
+    for look in cast():
+        for no in sorted(look.dresses):
+            p = os.path.join(resources_dir, 'Dresses', look.folder, '%d.svg' % no)
+            write(p, draw_figure(look, no))
+            written.append(p)
+        for no in sorted(FACES):
+            p = os.path.join(resources_dir, 'Expressions', look.folder, '%d.svg' % no)
+            write(p, face_svg(look, no))
+            written.append(p)
+    if 'phone_screens' in globals():
+        for no, text in phone_screens():
+            p = os.path.join(resources_dir, 'Phone', '%d.svg' % no)
+            write(p, text)
+            written.append(p)
+    return written
+
+
+if __name__ == '__main__':
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join('assets', 'Data', 'Resources')
+    files = build(out)
+    print('cast: %d pictures in %s' % (len(files), out))
