@@ -495,7 +495,7 @@ def draw_hand(svg, kind, skin, skin_sh, spine, side, scale=1.3):
     """Hands in their own frame: the wrist at the origin, fingers towards +y, the thumb side
     towards +x (flipped for the other hand)."""
     wx, wy, wr = spine[-1]
-    k = scale * wr / 16.0
+    k = scale * (0.55 + 0.45 * wr / 16.0)
     ang = forearm_angle(spine)
     line = dark(skin_sh, 0.25)
     if kind == 'hang':
@@ -520,13 +520,15 @@ def draw_hand(svg, kind, skin, skin_sh, spine, side, scale=1.3):
         fold(svg, [(2, 42), (1, 60)], 1.8, line, 0.7)
         svg.close()
     elif kind == 'grip':
-        # fingers wrapped round the other arm, seen from the knuckles
-        hand_group(svg, wx, wy, ang, side, k)
-        svg.path(smooth([(-15, -4), (15, -4), (18, 20), (12, 34), (-12, 34), (-18, 18)]), skin)
-        for i, fx in enumerate((-12, -4, 4, 12)):
-            svg.path(tube([(fx, 26, 6.4), (fx * 1.05, 40, 6.2), (fx * 1.1, 48, 5.6)]),
-                     skin if i % 2 == 0 else mix(skin, skin_sh, 0.3))
-        svg.path(smooth([(6, 6), (18, 10), (16, 34), (10, 30)]), skin_sh, 0.8)
+        # fingers wrapped round the other arm: the back of the hand, fingers bending down
+        hand_group(svg, wx, wy, ang - side * 35, 1, k)
+        svg.path(smooth([(-15, -6), (15, -6), (19, 18), (16, 34), (-14, 34), (-19, 16)]), skin)
+        for i, (fx, fl) in enumerate(((-12, 16), (-4, 20), (4, 20), (12, 15))):
+            svg.path(tube([(fx, 28, 6), (fx + 1, 28 + fl * 0.6, 5.8), (fx + 3, 28 + fl, 5.2)]), skin)
+        for fx in (-8, 0, 8):
+            fold(svg, [(fx, 36), (fx + 1, 46), (fx + 2, 52)], 2, line, 0.8)
+        fold(svg, [(-12, 26), (0, 30), (13, 26)], 2, line, 0.5)
+        svg.path(smooth([(8, -4), (18, 4), (19, 30), (14, 40), (12, 20)]), skin_sh, 0.8)
         svg.close()
     elif kind == 'clasp':
         # two hands held in front: one lies over the other
@@ -967,8 +969,9 @@ class Dress:
     arms (straps, a bag)."""
 
     def __init__(self, body, sleeves=(), legs=None, shoes=('sneaker', P.WHITE), after=None,
-                 before=None, bare_arms=True, hands=None, held=None):
+                 before=None, bare_arms=True, hands=None, held=None, pocket=None):
         self.body, self.sleeves, self.legs, self.shoes = body, list(sleeves), legs, shoes
+        self.pocket = pocket
         self.after, self.before, self.bare_arms, self.hands, self.held = after, before, bare_arms, hands, held
 
 
@@ -1002,6 +1005,11 @@ def draw_arm(svg, look, fig, side, dress):
     for sl in dress.sleeves:
         if sl is not None:
             draw_sleeve(svg, spine, sl)
+    if pose == 'pocket':
+        # the pocket's edge over the wrist
+        wx, wy, wr = spine[-1]
+        col = dress.pocket or P.INK
+        svg.path(taper([(wx - wr - 14, wy - 8), (wx, wy + 2), (wx + wr + 14, wy - 6)], 7), col, 0.9)
 
 
 def draw_figure(look, dress_no):
@@ -1661,13 +1669,1223 @@ def g_rib(svg, fig, color, y, h=30, ease=10.0, flare=0.0, sx=None):
 
 
 # ---------------------------------------------------------------------------------------------
+# Shared hair, beard, glasses and held things for the rest of the cast
+
+def skull(h, vol, a0=-8, a1=188, steps=12, jag=0.0, jag_k=0.45, cy_f=0.5, seed=None, vol_top=None):
+    """Points round the top of the head, `vol` outside the skull (angles counter-clockwise
+    from the right, so the list runs right to left over the crown)."""
+    cy = h.y(cy_f)
+    ry = cy - h.top
+    rnd = random.Random(seed) if seed else None
+    pts = []
+    for i in range(steps + 1):
+        a = math.radians(a0 + (a1 - a0) * i / steps)
+        v = vol if vol_top is None else vol + (vol_top - vol) * max(0.0, math.sin(a))
+        if jag and 0 < i < steps:
+            v += jag * (1 if i % 2 else -0.3) * (rnd.uniform(0.6, 1.2) if rnd else 1)
+        k = jag_k if (jag and 0 < i < steps and i % 2) else 1.0
+        pts.append((h.cx + (h.w + v) * math.cos(a), cy - (ry + v) * math.sin(a), k))
+    return pts
+
+
+def hairline(h, y_f=0.2, temple_f=0.42, temple_x=0.9, peak=0.0):
+    """The front edge of the hair, left temple to right temple (for closing a cap)."""
+    return [(h.cx - h.w * temple_x, h.y(temple_f)), (h.cx - h.w * 0.55, h.y(y_f + 0.03)),
+            (h.cx, h.y(y_f) + peak), (h.cx + h.w * 0.55, h.y(y_f + 0.03)), (h.cx + h.w * temple_x, h.y(temple_f))]
+
+
+def sideburns(svg, h, color, y0_f=0.36, y1_f=0.58, w=16):
+    for s in (-1, 1):
+        x = h.cx + s * (h.w - 2)
+        svg.path(smooth([(x + s * 4, h.y(y0_f)), (x - s * w, h.y(y0_f + 0.02)), (x - s * (w - 4), h.y(y1_f), 0.5),
+                         (x + s * 2, h.y(y1_f - 0.04))]), color)
+
+
+def beard_shape(h, chin_drop=10, cheek_f=0.52, inner_w=0.6, mouth_gap=20, out=4, sideburn_f=0.42):
+    """A beard along the jaw with the mouth left open: outer edge, then the inner edge."""
+    c, w = h.cx, h.w
+    half_out = [(c + w + out * 0.5, h.y(sideburn_f)), (c + w + out * 0.6, h.y(0.64)), (c + h.jaw + out, h.y(0.85)),
+                (c + h.chin_w * 1.4 + out, h.y(0.98) + chin_drop * 0.5), (c, h.chin + chin_drop)]
+    half_in = [(c + w - 16, h.y(cheek_f)), (c + w * inner_w + 6, h.y(0.74)), (c + 30, h.mouth_y + 6),
+               (c, h.mouth_y + mouth_gap)]
+    left_out = [(2 * c - x, y) for x, y in reversed(half_out[:-1])]
+    left_in = [(2 * c - x, y) for x, y in half_in[:-1]]
+    return half_out + left_out + left_in + [half_in[-1]] + list(reversed(half_in[:-1]))
+
+
+def moustache(h, w=30, y=None, drop=10, thick=14, tip=0.0):
+    c = h.cx
+    y = h.mouth_y - 6 if y is None else y
+    return [(c - w, y + drop - tip, 0.4), (c - w * 0.5, y - thick * 0.5), (c, y - thick * 0.4 + 2),
+            (c + w * 0.5, y - thick * 0.5), (c + w, y + drop - tip, 0.4), (c + w * 0.5, y + 2), (c, y + 4),
+            (c - w * 0.5, y + 2)]
+
+
+def glasses_round(svg, look, e, r=29, color='#2f2522', th=3.5):
+    h = look.head
+    ey = h.eye_y + look.eye.get('dy', 0)
+    x = look.eye.get('x', 42)
+    for s in (-1, 1):
+        svg.circle(h.cx + s * x, ey, r, '#ffffff', 0.12)
+        svg.add('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="%s"/>'
+                % (n(h.cx + s * x), n(ey), n(r), color, n(th)))
+        svg.line(curve([(h.cx + s * (x + r), ey - 4), (h.cx + s * (h.w + 2), ey - 8)]), color, th)
+        svg.path(taper([(h.cx + s * x - r * 0.5, ey - r * 0.6), (h.cx + s * x - r * 0.1, ey - r * 0.8),
+                        (h.cx + s * x + r * 0.3, ey - r * 0.75)], 3), '#ffffff', 0.6)
+    svg.line(curve([(h.cx - x + r, ey - 2), (h.cx, ey - 8), (h.cx + x - r, ey - 2)]), color, th)
+
+
+def glasses_square(svg, look, e, w=30, hh=22, color='#4a3a34', th=5):
+    h = look.head
+    ey = h.eye_y + look.eye.get('dy', 0) + 2
+    x = look.eye.get('x', 42)
+    for s in (-1, 1):
+        gx = h.cx + s * x
+        d = 'M%s %sh%sv%sh%sz' % (n(gx - w), n(ey - hh), n(2 * w), n(2 * hh), n(-2 * w))
+        svg.add('<rect x="%s" y="%s" width="%s" height="%s" rx="7" fill="#ffffff" fill-opacity="0.12" stroke="%s" stroke-width="%s"/>'
+                % (n(gx - w), n(ey - hh), n(2 * w), n(2 * hh), color, n(th)))
+        svg.line(curve([(gx + s * w, ey - hh + 6), (h.cx + s * (h.w + 2), ey - 10)]), color, th)
+        svg.path(taper([(gx - w * 0.6, ey - hh * 0.5), (gx - w * 0.2, ey - hh * 0.75), (gx + w * 0.2, ey - hh * 0.75)], 3), '#ffffff', 0.6)
+    svg.line(curve([(h.cx - x + w, ey - 6), (h.cx, ey - 10), (h.cx + x - w, ey - 6)]), color, th)
+
+
+def held_at(spine, dist=30):
+    (ex, ey, _), (wx, wy, wr) = spine[-2][:3], spine[-1][:3]
+    dx, dy = _norm(wx - ex, wy - ey)
+    k = 1.3 * (0.55 + 0.45 * wr / 16.0)
+    return wx + dx * dist * k, wy + dy * dist * k, k
+
+
+def held_mug(color):
+    def draw(svg, spine):
+        x, y, k = held_at(spine, 34)
+        svg.path(smooth([(x - 4, y - 30), (x + 30, y - 26), (x + 34, y - 6), (x + 22, y + 2), (x + 26, y - 16)]), dark(color, 0.2))
+        svg.rect(x - 34, y - 40, 62, 76, color, 14)
+        svg.rect(x + 8, y - 40, 20, 76, dark(color, 0.18), 8)
+        svg.ellipse(x - 3, y - 40, 31, 8, light(color, 0.3))
+        svg.ellipse(x - 3, y - 40, 25, 5, '#8a5a3a')
+        for i in range(2):
+            svg.path(taper([(x - 12 + i * 16, y - 54), (x - 4 + i * 16, y - 70), (x - 12 + i * 16, y - 88)], 6), P.WHITE, 0.6)
+    return draw
+
+
+def held_phone(color):
+    def draw(svg, spine):
+        x, y, k = held_at(spine, 30)
+        svg.rect(x - 24, y - 58, 50, 92, color, 9)
+        svg.rect(x - 19, y - 52, 40, 80, mix(P.SKY_DAY, P.WHITE, 0.4), 5)
+        svg.rect(x - 19, y - 52, 40, 22, mix(P.SKY_DAY, P.SEA, 0.4), 4)
+    return draw
+
+
+def held_clutch(color):
+    def draw(svg, spine):
+        x, y, k = held_at(spine, 28)
+        svg.rect(x - 44, y - 28, 88, 52, color, 12)
+        svg.path(smooth([(x - 44, y - 18, 0.4), (x + 44, y - 18, 0.4), (x, y + 8)]), dark(color, 0.2))
+        svg.circle(x, y + 6, 5, P.MUSTARD)
+    return draw
+
+
+def held_lantern(color):
+    def draw(svg, spine):
+        x, y, k = held_at(spine, 20)
+        svg.line('M%s %sL%s %s' % (n(x), n(y - 10), n(x), n(y + 30)), P.INK, 3)
+        svg.ellipse(x, y + 80, 46, 54, color)
+        svg.ellipse(x - 10, y + 70, 22, 30, light(color, 0.45), 0.8)
+        svg.ellipse(x, y + 80, 46, 54, P.MUSTARD, 0.0)
+        svg.rect(x - 18, y + 24, 36, 10, dark(color, 0.3), 3)
+        svg.rect(x - 18, y + 128, 36, 10, dark(color, 0.3), 3)
+        for i in (-1, 0, 1):
+            svg.line(curve([(x + i * 22, y + 34), (x + i * 32, y + 80), (x + i * 22, y + 128)]), dark(color, 0.2), 2.5, 0.7)
+    return draw
+
+
+def stethoscope(svg, fig):
+    b = fig.b
+    col = '#3d4654'
+    svg.line(curve([(CX - b.neck - 6, NECK_Y - 6), (CX - b.neck - 26, NECK_Y + 60), (CX - 46, 610), (CX - 40, 660)]), col, 6)
+    svg.line(curve([(CX + b.neck + 6, NECK_Y - 6), (CX + b.neck + 24, NECK_Y + 70), (CX + 52, 600)]), col, 6)
+    svg.circle(CX - 40, 668, 13, '#9aa6b4')
+    svg.circle(CX - 40, 668, 7, '#c9d2dc')
+
+
+def g_sweater(svg, fig, color, neck='crew', ease=14, bottom=None, knit=True, rib=True):
+    bottom = bottom or HIP_Y + 40
+    nl = neck_curve(fig, 24, 6) if neck == 'crew' else neck_curve(fig, 70, 8, 'v') if neck == 'v' else neck_curve(fig, 6, 0)
+    d = g_top(svg, fig, color, ease=ease, bottom=bottom, neckline=nl, flare=4)
+    if knit:
+        g_knit(svg, d, dark(color, 0.16), gap=34)
+    if rib:
+        g_rib(svg, fig, dark(color, 0.08), bottom - 26, 30, ease=ease, flare=4)
+    b = fig.b
+    if neck == 'crew':
+        svg.path(smooth([(CX - b.neck - 10, NECK_Y - 10), (CX, NECK_Y + 18), (CX + b.neck + 10, NECK_Y - 10),
+                         (CX + b.neck + 18, NECK_Y + 4), (CX, NECK_Y + 34), (CX - b.neck - 18, NECK_Y + 4)]), dark(color, 0.08))
+    elif neck == 'turtle':
+        svg.path(smooth([(CX - b.neck - 6, NECK_Y - 70, 0.5), (CX + b.neck + 6, NECK_Y - 70, 0.5), (CX + b.neck + 14, NECK_Y + 16),
+                         (CX, NECK_Y + 26), (CX - b.neck - 14, NECK_Y + 16)]), color)
+        for i in range(4):
+            yy = NECK_Y - 56 + i * 18
+            svg.path(taper([(CX - b.neck - 4, yy), (CX, yy + 6), (CX + b.neck + 4, yy)], 3), dark(color, 0.2), 0.7)
+        svg.path(smooth([(CX + b.neck - 10, NECK_Y - 70), (CX + b.neck + 6, NECK_Y - 70, 0.5), (CX + b.neck + 14, NECK_Y + 16), (CX + b.neck - 4, NECK_Y + 20)]), dark(color, 0.2))
+    return d
+
+
+def g_hood(svg, fig, color):
+    b = fig.b
+    svg.path(smooth([(CX - b.neck - 34, NECK_Y + 30), (CX - b.neck - 30, NECK_Y - 20), (CX, NECK_Y - 4),
+                     (CX + b.neck + 30, NECK_Y - 20), (CX + b.neck + 34, NECK_Y + 30), (CX + 20, NECK_Y + 60),
+                     (CX - 20, NECK_Y + 60)]), dark(color, 0.12))
+    svg.path(smooth([(CX - b.neck - 12, NECK_Y + 10), (CX, NECK_Y + 34), (CX + b.neck + 12, NECK_Y + 10), (CX + b.neck + 4, NECK_Y + 30),
+                     (CX, NECK_Y + 48), (CX - b.neck - 4, NECK_Y + 30)]), dark(color, 0.3))
+
+
+def g_waistcoat(svg, fig, color, bottom=None, buttons=P.MUSTARD, sh=None):
+    b = fig.b
+    sh = sh or dark(color)
+    bottom = bottom or WAIST_Y + 70
+    right, left = trunk(fig, 4, bottom=bottom)
+    out = []
+    for side, half in ((1, right), (-1, left)):
+        pts = [p for p in (half[3:] if side > 0 else half[:-3])]
+        if side > 0:
+            pts = [(CX + b.neck + 10, NECK_Y + 10, 0.5), (CX + b.shw - 34, SHOULDER_Y + 30)] + pts + \
+                  [(CX + 4 + fig.shift, bottom + 30, 0), (CX + 2, 600, 0.4)]
+        else:
+            pts = [(CX - 2, 600, 0.4), (CX - 4 + fig.shift, bottom + 30, 0)] + pts + \
+                  [(CX - b.shw + 34, SHOULDER_Y + 30), (CX - b.neck - 10, NECK_Y + 10, 0.5)]
+        d = smooth(pts)
+        svg.path(d, color)
+        if side > 0:
+            cid = svg.clip(d)
+            svg.open(clip=cid)
+            svg.path(trunk_shadow(fig, 4, bottom, 0, 30, top_i=3), sh)
+            svg.close()
+        fold(svg, [(CX + side * 70, 640), (CX + side * 60, 700), (CX + side * 66, WAIST_Y + 40)], 6, sh, 0.6)
+        svg.path(smooth([(CX + side * 60, WAIST_Y - 10, 0.3), (CX + side * 100, WAIST_Y - 14, 0.3), (CX + side * 100, WAIST_Y - 6, 0.3),
+                         (CX + side * 60, WAIST_Y - 2, 0.3)]), sh)
+        out.append(d)
+    for i in range(4):
+        svg.circle(CX - 8 + fig.shift * (i / 4), 620 + i * 44, 6, buttons)
+    return out
+
+
+def g_overalls(svg, fig, color, stitch=P.MUSTARD):
+    b = fig.b
+    g_trousers(svg, fig, color, 'chino', hem=0.95, ease=10, top_y=WAIST_Y - 10, stitch=stitch)
+    bib = [(CX - 66, 560, 0.4), (CX + 66, 560, 0.4), (CX + 70 + fig.shift * 0.5, WAIST_Y + 10), (CX - 70 + fig.shift * 0.5, WAIST_Y + 10)]
+    svg.path(smooth(bib), color)
+    svg.path(smooth([(CX + 30, 560), (CX + 66, 560, 0.4), (CX + 70 + fig.shift * 0.5, WAIST_Y + 10), (CX + 36, WAIST_Y + 10)]), dark(color))
+    svg.path(smooth([(CX - 36, 590, 0.3), (CX + 36, 590, 0.3), (CX + 34, 650, 0.4), (CX - 34, 650, 0.4)]), dark(color, 0.12))
+    svg.line('M%s 596H%s' % (n(CX - 30), n(CX + 30)), stitch, 2, 0.8)
+    for s in (-1, 1):
+        svg.path(taper([(CX + s * 56, 566), (CX + s * 80, 500), (CX + s * (b.shw - 40), SHOULDER_Y - 2)], 26, w0=24, w1=22), dark(color, 0.06))
+        svg.circle(CX + s * 54, 574, 8, stitch)
+
+
+# ---------------------------------------------------------------------------------------------
+# Michael: the doctor. Tall, short black curls, a neat beard, round glasses.
+
+def mike_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    cap = skull(h, 12, -6, 186, 14, vol_top=26) + hairline(h, 0.17, 0.4, 0.93)
+    svg.path(smooth(cap), H)
+    # curls: small rings along the edge and over the crown
+    rnd = random.Random('mike')
+    rim = []
+    for pt in skull(h, 18, -4, 184, 22, vol_top=30):
+        rim.append((pt[0] + rnd.uniform(-3, 3), pt[1] + rnd.uniform(-3, 3), rnd.uniform(12, 16)))
+    svg.path(dots_d(rim), H)
+    front = []
+    for i in range(9):
+        t = i / 8
+        x = h.cx - h.w * 0.85 + t * h.w * 1.7
+        y = h.y(0.17) + (abs(t - 0.5) * 2) ** 2 * h.h * 0.2 - 2
+        front.append((x, y, rnd.uniform(11, 14)))
+    svg.path(dots_d(front), H)
+    curls = []
+    for i in range(26):
+        a = math.radians(rnd.uniform(15, 165))
+        rr = rnd.uniform(0.35, 1.0)
+        curls.append((h.cx + math.cos(a) * h.w * 0.95 * rr, h.y(0.33) - math.sin(a) * (h.h * 0.33 + 8) * rr, rnd.uniform(4, 6)))
+    svg.path(dots_d(curls), Hl, 0.55)
+    svg.path(dots_d([(x + 3, y + 3, r * 0.8) for x, y, r in rim[len(rim) // 2:]]), Hd, 0.6)
+    sideburns(svg, h, H, 0.36, 0.56, 14)
+
+
+def mike_beard(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    svg.path(smooth(beard_shape(h, chin_drop=8, cheek_f=0.64, inner_w=0.68, mouth_gap=24, out=2, sideburn_f=0.5)), H)
+    svg.path(smooth(moustache(h, 28, h.mouth_y - 7, drop=6, thick=10)), H)
+    rnd = random.Random('mb')
+    svg.path(dots_d([(h.cx + rnd.uniform(-70, 70), h.y(0.9) + rnd.uniform(-10, 14), rnd.uniform(2, 3.5)) for i in range(22)]), Hl, 0.4)
+
+
+def mike_dress_1(fig):
+    coat, shirt, tie = P.WHITE, mix(P.SKY_DAY, P.WHITE, 0.45), P.NAVY
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.NAVY, '#6b7280', 0.5), 'suit', hem=0.96, ease=10)
+
+    def body(svg, fig):
+        g_top(svg, fig, shirt, ease=6, bottom=WAIST_Y + 44, neckline=neck_curve(fig, 8, 0))
+        g_collar(svg, fig, shirt, tip_y=NECK_Y + 46)
+        g_tie(svg, fig, tie, 240, stripes=P.SEA)
+        g_jacket(svg, fig, coat, gap=(40, 66, 80), hem_y=KNEE_Y - 40, ease=20, lapel=mix(coat, P.LILAC, 0.12),
+                 lapel_break=640, flare=26, sh=mix(coat, P.LILAC, 0.45), pockets=False)
+        stethoscope(svg, fig)
+        # the breast pocket with a pen
+        svg.rect(CX - 112, 612, 50, 8, mix(coat, P.LILAC, 0.45), 3)
+        svg.rect(CX - 100, 590, 7, 26, P.SEA_DARK, 3)
+
+    sl = [Sleeve(coat, 1.0, 11)]
+    return Dress(body, sl, legs=legs, shoes=('oxford', '#3a2b26'), pocket=mix(coat, P.LILAC, 0.5))
+
+
+def mike_dress_2(fig):
+    knit, chino = mix(P.TEAL, P.NAVY, 0.35), mix(P.CREAM, P.WOOD, 0.35)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, chino, 'chino', hem=0.96, ease=9)
+
+    def body(svg, fig):
+        g_sweater(svg, fig, knit, 'crew', ease=12)
+        g_collar(svg, fig, P.WHITE, tip_y=NECK_Y + 40, spread=1.2)
+
+    return Dress(body, [Sleeve(knit, 0.97, 11, cuff=dark(knit, 0.1))], legs=legs, shoes=('oxford', P.WOOD_DARK),
+                 pocket=dark(chino, 0.35))
+
+
+def mike_dress_3(fig):
+    suit = mix(P.NAVY_DARK, '#2a2a30', 0.5)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, suit, 'suit', hem=0.96, ease=10)
+
+    def body(svg, fig):
+        g_top(svg, fig, P.WHITE, ease=6, bottom=WAIST_Y + 44, neckline=neck_curve(fig, 8, 0))
+        g_collar(svg, fig, P.WHITE, tip_y=NECK_Y + 46)
+        g_tie(svg, fig, mix(P.CORAL_DARK, P.INK, 0.35), 240)
+        g_jacket(svg, fig, suit, gap=(30, 40, 70), hem_y=HIP_Y + 60, ease=14, lapel=light(suit, 0.08),
+                 lapel_break=660, flare=8, buttons=(light(suit, 0.15), 2))
+        svg.path(smooth([(CX + 70, 600), (CX + 104, 596), (CX + 100, 612), (CX + 72, 612)]), P.WHITE)
+
+    return Dress(body, [Sleeve(suit, 0.97, 10, cuff=None)], legs=legs, shoes=('oxford', '#1e1a1a'), pocket=dark(suit, 0.4))
+
+
+def make_mike():
+    b = Build(shw=142, chest=118, waist=98, hip=104, neck=40, arm=(34, 27, 20), thigh=66, calf=44, ankle=24,
+              fem=False, weight=-1, stance=1.0)
+    h = Head(top=114, chin=372, w=96, jaw=84, chin_w=34)
+    lk = Look('Mike', P.SKIN['Mike'], b, h, {-1: 'pocket', 1: 'hang'}, P.HAIR['Mike'], P.EYES['Mike'],
+              hair_front=mike_hair_front, beard=mike_beard, lips='#6e3b30',
+              eye=dict(w=22, h=17, lo=7, lift=2, iris=12.5, x=42, lash=5.5, mw=18, crease=8, my=4),
+              brow=dict(th=8, w=28, color=P.HAIR['Mike'][1]), glasses=glasses_round)
+    lk.dresses = {1: mike_dress_1, 2: mike_dress_2, 3: mike_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Mark: the boat builder. Broad shoulders, tousled sandy hair, stubble; arms crossed.
+
+def mark_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    cap = skull(h, 10, 6, 174, 12, vol_top=22) + hairline(h, 0.11, 0.34, 0.97)
+    svg.path(smooth(cap), H)
+    # tousled locks lifting off the crown, swept to the right
+    locks = [[(c - w * 0.98, h.y(0.24)), (c - w * 0.9, h.y(0.05)), (c - w * 0.55, h.top - 30)],
+             [(c - w * 0.7, h.y(0.1)), (c - w * 0.3, h.top - 26), (c + w * 0.1, h.top - 40)],
+             [(c - w * 0.3, h.y(0.05)), (c + w * 0.2, h.top - 30), (c + w * 0.6, h.top - 32)],
+             [(c + w * 0.1, h.y(0.06)), (c + w * 0.6, h.top - 16), (c + w * 0.95, h.y(0.02))],
+             [(c + w * 0.6, h.y(0.06)), (c + w * 0.98, h.y(0.14)), (c + w * 1.08, h.y(0.32))]]
+    for pts in locks:
+        svg.path(taper(pts, 46, w0=34), H)
+    # a lock falling over the forehead
+    svg.path(smooth([(c - w * 0.5, h.y(0.06)), (c + w * 0.1, h.y(0.06)), (c + w * 0.3, h.y(0.14)), (c + w * 0.1, h.y(0.24), 0),
+                     (c - w * 0.05, h.y(0.15)), (c - w * 0.35, h.y(0.2), 0), (c - w * 0.6, h.y(0.13))]), H)
+    strands(svg, [[(c - w * 0.8, h.y(0.12)), (c - w * 0.45, h.top - 14), (c - w * 0.1, h.top - 22)],
+                  [(c - w * 0.1, h.y(0.06)), (c + w * 0.3, h.top - 14), (c + w * 0.6, h.top - 18)],
+                  [(c - w * 0.3, h.y(0.14)), (c + w * 0.05, h.y(0.14)), (c + w * 0.2, h.y(0.24))]], Hd, 6, 0.7)
+    strands(svg, [[(c - w * 0.7, h.y(0.02)), (c - w * 0.35, h.top - 22), (c, h.top - 30)],
+                  [(c + w * 0.2, h.top - 12), (c + w * 0.55, h.top - 20), (c + w * 0.8, h.top - 10)]], Hl, 8, 0.8)
+    svg.path(smooth([(c + w * 0.7, h.y(0.04)), (c + w * 1.0, h.y(0.16)), (c + w * 1.08, h.y(0.34)), (c + w * 0.96, h.y(0.38)),
+                     (c + w * 0.9, h.y(0.2))]), Hd)
+    sideburns(svg, h, H, 0.34, 0.52, 14)
+
+
+def mark_beard(svg, look, fig):
+    h = look.head
+    col = mix(look.skin[1], look.hair[1], 0.5)
+    svg.path(smooth(beard_shape(h, chin_drop=2, cheek_f=0.6, inner_w=0.64, mouth_gap=14, out=0, sideburn_f=0.52)), col, 0.4)
+    svg.path(smooth(moustache(h, 30, h.mouth_y - 8, drop=7, thick=11)), col, 0.35)
+
+
+def mark_dress_1(fig):
+    flannel, jeans = mix(P.CORAL_DARK, '#8a2a2a', 0.5), mix(P.DENIM, P.NAVY, 0.45)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, jeans, 'jeans', hem=0.9, ease=9, stitch=P.MUSTARD)
+
+    def body(svg, fig):
+        d = g_top(svg, fig, flannel, ease=8, bottom=HIP_Y + 30, neckline=neck_curve(fig, 60, 6, 'v'))
+        checks(svg, d, dark(flannel, 0.45), P.MUSTARD)
+        g_collar(svg, fig, dark(flannel, 0.1), tip_y=NECK_Y + 60, spread=1.3)
+        g_belt(svg, fig, P.WOOD_DARK, WAIST_Y + 40, P.MUSTARD, ease=10)
+
+    return Dress(body, [Sleeve(flannel, 0.62, 9, roll=True, cuff=dark(flannel, 0.3))], legs=legs,
+                 shoes=('boot', P.WOOD, '#3a2b26'))
+
+
+def mark_dress_2(fig):
+    tee, jacket = mix(P.CREAM, '#9aa0a6', 0.35), mix(P.DENIM, P.SEA_DARK, 0.3)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.CREAM, P.WOOD, 0.5), 'chino', hem=0.95, ease=9)
+
+    def body(svg, fig):
+        g_top(svg, fig, tee, ease=6, bottom=HIP_Y + 20, neckline=neck_curve(fig, 30, 8))
+        g_jacket(svg, fig, jacket, gap=(48, 80, 96), hem_y=HIP_Y + 10, ease=16, lapel_break=560, pockets=True,
+                 band=dark(jacket, 0.1))
+        g_collar(svg, fig, dark(jacket, 0.08), wide=True, tip_y=NECK_Y + 74)
+
+    return Dress(body, [Sleeve(tee, 0.35, 8), Sleeve(jacket, 0.95, 12, cuff=dark(jacket, 0.08))], legs=legs,
+                 shoes=('sneaker', P.WHITE, P.NAVY))
+
+
+def mark_dress_3(fig):
+    vest = mix(P.NAVY_DARK, '#2f3640', 0.4)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(vest, P.INK, 0.2), 'suit', hem=0.96, ease=10)
+
+    def body(svg, fig):
+        g_top(svg, fig, P.WHITE, ease=6, bottom=HIP_Y, neckline=neck_curve(fig, 34, 2, 'v'), sh=mix(P.WHITE, P.LILAC, 0.35))
+        g_collar(svg, fig, P.WHITE, tip_y=NECK_Y + 44, sh=mix(P.WHITE, P.LILAC, 0.4))
+        g_waistcoat(svg, fig, vest, bottom=WAIST_Y + 70, buttons=light(vest, 0.3))
+
+    return Dress(body, [Sleeve(P.WHITE, 0.8, 8, roll=True)], legs=legs, shoes=('oxford', '#2a201c'))
+
+
+def make_mark():
+    b = Build(shw=162, chest=130, waist=104, hip=108, neck=45, arm=(40, 31, 23), thigh=70, calf=46, ankle=26,
+              fem=False, weight=1, stance=1.15)
+    h = Head(top=120, chin=376, w=100, jaw=90, chin_w=40)
+    lk = Look('Mark', P.SKIN['Mark'], b, h, {-1: 'cross', 1: 'cross'}, P.HAIR['Mark'], P.EYES['Mark'],
+              hair_front=mark_hair_front, beard=mark_beard, lips='#c98470',
+              eye=dict(w=22, h=16, lo=7, lift=1, iris=12.5, x=43, lash=5.5, mw=20, crease=7),
+              brow=dict(th=8, w=30, color=mix(P.HAIR['Mark'][1], P.INK, 0.35), arch=1))
+    lk.dresses = {1: mark_dress_1, 2: mark_dress_2, 3: mark_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Emma: the florist. Petite, a glossy black bob with a fringe, red lips; hands together.
+
+def emma_hair_back(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c = h.cx
+    svg.path(smooth([(c, h.top - 22)] + [(c + 112, h.y(0.15)), (c + 124, h.y(0.55)), (c + 120, h.y(0.94)),
+                     (c + 96, h.chin + 12, 0.6), (c - 96, h.chin + 12, 0.6), (c - 120, h.y(0.94)),
+                     (c - 124, h.y(0.55)), (c - 112, h.y(0.15))]), Hd)
+
+
+def emma_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c = h.cx
+    fy = h.brow_y - 10
+    # the bob's two curtains, curling in under the jaw
+    for s in (-1, 1):
+        pts = [(c + s * 60, h.top - 4), (c + s * 110, h.y(0.12)), (c + s * 124, h.y(0.5)), (c + s * 122, h.y(0.9)),
+               (c + s * 100, h.chin + 14, 0.5), (c + s * 76, h.chin - 4, 0.5), (c + s * 90, h.y(0.7)), (c + s * 92, h.y(0.4)),
+               (c + s * 70, h.y(0.2))]
+        if s < 0:
+            pts = list(reversed(pts))
+        svg.path(smooth(pts), H)
+    svg.path(smooth([(c + 80, h.y(0.12)), (c + 120, h.y(0.4)), (c + 122, h.y(0.9)), (c + 100, h.chin + 14, 0.5),
+                     (c + 104, h.y(0.7)), (c + 100, h.y(0.35))]), Hd)
+    # the blunt fringe
+    top = skull(h, 14, 0, 180, 10, vol_top=22)
+    fringe = top + [(c - h.w * 0.98, h.y(0.3)), (c - h.w * 0.86, fy + 4, 0.4)]
+    k = 9
+    for i in range(k + 1):
+        t = i / k
+        fringe.append((c - h.w * 0.82 + t * h.w * 1.64, fy + (6 if i % 2 else 0) - math.sin(t * math.pi) * 4, 0.7))
+    fringe += [(c + h.w * 0.86, fy + 4, 0.4), (c + h.w * 0.98, h.y(0.3))]
+    svg.path(smooth(fringe), H)
+    strands(svg, [[(c - 40, h.y(0.2)), (c - 44, fy - 4)], [(c + 10, h.y(0.18)), (c + 8, fy)],
+                  [(c + 54, h.y(0.2)), (c + 58, fy - 2)]], Hd, 5, 0.8)
+    # the gloss: one bright arc across the crown
+    svg.path(taper([(c - 80, h.y(0.12)), (c - 20, h.top - 4), (c + 50, h.top - 2), (c + 92, h.y(0.12))], 14), Hl, 0.8)
+    svg.path(taper([(c - 50, h.y(0.1)), (c, h.top + 2), (c + 40, h.top + 2)], 5), '#ffffff', 0.35)
+
+
+def emma_dress_1(fig):
+    blouse, apron = mix(P.ROSE, P.WHITE, 0.5), mix(P.SAGE, P.TEAL_DARK, 0.45)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.DENIM, P.WHITE, 0.25), 'jeans', hem=0.9, ease=5)
+
+    def body(svg, fig):
+        g_top(svg, fig, blouse, ease=7, bottom=WAIST_Y + 50, neckline=neck_curve(fig, 22, 2), sh=mix(blouse, P.CORAL, 0.3))
+        # a round collar
+        for sd in (-1, 1):
+            svg.path(smooth([(CX + sd * 4, NECK_Y + 8), (CX + sd * 34, NECK_Y - 10), (CX + sd * 50, NECK_Y + 14),
+                             (CX + sd * 26, NECK_Y + 36)]), P.WHITE)
+        g_apron(svg, fig, apron, KNEE_Y - 100, bib_top=560, strap=dark(apron, 0.12))
+        # a daisy tucked in the apron's pocket
+        svg.line(curve([(CX + 36, WAIST_Y + 104), (CX + 40, WAIST_Y + 70), (CX + 50, WAIST_Y + 46)]), P.TEAL_DARK, 4)
+        svg.path(dots_d([(CX + 50 + 11 * math.cos(math.radians(a)), WAIST_Y + 40 + 11 * math.sin(math.radians(a)), 7)
+                         for a in range(0, 360, 60)]), P.WHITE)
+        svg.circle(CX + 50, WAIST_Y + 40, 6, P.MUSTARD)
+
+    return Dress(body, [Sleeve(blouse, 0.32, 12, cuff=P.WHITE)], legs=legs, shoes=('flat', P.CORAL))
+
+
+def emma_dress_2(fig):
+    dress = mix(P.TEAL, P.MUSTARD, 0.15)
+
+    def body(svg, fig):
+        g_skirt(svg, fig, dress, KNEE_Y - 60, flare=56, folds=4, wave=10)
+        g_bodice(svg, fig, dress, 'v', depth=110, bottom=WAIST_Y + 14, strap=30, straps_out=-6)
+        g_belt(svg, fig, P.MUSTARD, WAIST_Y + 6, None, w=12, ease=4)
+        rnd = random.Random('emma2')
+        svg.path(dots_d([(CX + rnd.uniform(-70, 70), rnd.uniform(WAIST_Y + 40, KNEE_Y - 80), rnd.uniform(1.5, 3))
+                         for i in range(30)]), light(dress, 0.7), 0.7)
+
+    return Dress(body, [], shoes=('heel', P.MUSTARD))
+
+
+def emma_dress_3(fig):
+    coat, tee = P.MUSTARD, P.WHITE
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.NAVY, P.DENIM, 0.3), 'jeans', hem=0.9, ease=5)
+
+    def body(svg, fig):
+        d = g_top(svg, fig, tee, ease=5, bottom=HIP_Y, neckline=neck_curve(fig, 24, 4))
+        stripes(svg, d, P.NAVY, 26, 8, opacity=0.8)
+        g_jacket(svg, fig, coat, gap=(34, 54, 66), hem_y=KNEE_Y - 70, ease=22, lapel_break=560, flare=30,
+                 sh=mix(coat, P.CORAL_DARK, 0.35), band=None)
+        g_hood(svg, fig, coat)
+        for sd in (-1, 1):
+            for i in range(3):
+                svg.rect(CX + sd * 40 - 9, 620 + i * 80, 18, 8, P.WOOD_DARK, 4)
+
+    return Dress(body, [Sleeve(coat, 0.96, 14, cuff=dark(coat, 0.12))], legs=legs, shoes=('boot', P.NAVY, P.NAVY_DARK))
+
+
+def make_emma():
+    b = Build(shw=104, chest=86, waist=66, hip=100, neck=28, arm=(25, 19, 15), thigh=58, calf=37, ankle=18,
+              fem=True, weight=-1, stance=0.8, bust=0.6)
+    h = Head(top=130, chin=370, w=90, jaw=72, chin_w=28)
+    lk = Look('Emma', P.SKIN['Emma'], b, h, {-1: 'clasp', 1: 'clasp'}, P.HAIR['Emma'], P.EYES['Emma'],
+              hair_back=emma_hair_back, hair_front=emma_hair_front, ears=False, lips=P.LIPSTICK, lashes=True,
+              eye=dict(w=24, h=16, lo=7, lift=7, iris=12.5, x=41, mw=15, crease=5, lash=6.5),
+              brow=dict(th=5, w=24, dy=6, arch=1))
+    lk.dresses = {1: emma_dress_1, 2: emma_dress_2, 3: emma_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Dad: runs the café. Round belly, grey hair thin on top, a moustache, square glasses.
+
+def father_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    # the grey fringe round the sides and back, the crown bare
+    for s_ in (-1, 1):
+        pts = [(c + s_ * w * 0.55, h.y(0.12)), (c + s_ * (w + 10), h.y(0.26)), (c + s_ * (w + 12), h.y(0.44)),
+               (c + s_ * (w + 2), h.y(0.56), 0.5), (c + s_ * (w - 10), h.y(0.44)), (c + s_ * (w - 14), h.y(0.3)),
+               (c + s_ * w * 0.6, h.y(0.18))]
+        if s_ < 0:
+            pts = list(reversed(pts))
+        svg.path(smooth(pts), H)
+        strands(svg, [[(c + s_ * w * 0.7, h.y(0.16)), (c + s_ * (w + 4), h.y(0.3)), (c + s_ * (w + 4), h.y(0.46))]], Hd, 5, 0.8)
+    # a few brave strands across the top, and the scalp's shine
+    strands(svg, [[(c - w * 0.6, h.y(0.1)), (c - w * 0.1, h.top - 2), (c + w * 0.5, h.y(0.06))],
+                  [(c - w * 0.4, h.y(0.14)), (c + w * 0.1, h.y(0.04)), (c + w * 0.6, h.y(0.1))]], H, 6, 0.9)
+    svg.path(taper([(c - w * 0.5, h.y(0.1)), (c - w * 0.15, h.top + 8), (c + w * 0.15, h.top + 8)], 10), light(look.skin[0], 0.5), 0.6)
+
+
+def father_beard(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    m = moustache(h, 36, h.mouth_y - 10, drop=16, thick=20, tip=2)
+    svg.path(smooth(m), H)
+    strands(svg, [[(h.cx - 28, h.mouth_y - 10), (h.cx - 14, h.mouth_y - 4)], [(h.cx + 28, h.mouth_y - 10), (h.cx + 14, h.mouth_y - 4)]], Hd, 3, 0.8)
+
+
+def belly_shade(svg, fig, color):
+    b = fig.b
+    fold(svg, [(CX - b.waist * 0.7, WAIST_Y + 50), (CX + fig.shift, WAIST_Y + 86), (CX + b.waist * 0.75, WAIST_Y + 46)], 12, dark(color, 0.2), 0.6)
+
+
+def father_dress_1(fig):
+    shirt, apron = mix(P.SKY_DAY, P.WHITE, 0.3), P.NAVY
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.WOOD, P.INK, 0.3), 'chino', hem=0.96, ease=10)
+
+    def body(svg, fig):
+        g_top(svg, fig, shirt, ease=8, bottom=HIP_Y + 20, neckline=neck_curve(fig, 30, 2, 'v'))
+        g_collar(svg, fig, shirt, tip_y=NECK_Y + 44)
+        g_apron(svg, fig, apron, KNEE_Y - 20, bib_top=560, strap=NAVY_STRAP, pocket=True)
+        belly_shade(svg, fig, apron)
+        # the café's kettle on the bib
+        svg.path(smooth([(CX - 18, 610), (CX + 18, 610), (CX + 24, 640, 0.5), (CX - 24, 640, 0.5)]), P.WHITE, 0.85)
+        svg.path(taper([(CX + 20, 618), (CX + 34, 608), (CX + 38, 598)], 5), P.WHITE, 0.85)
+        svg.circle(CX, 604, 5, P.WHITE, 0.85)
+
+    return Dress(body, [Sleeve(shirt, 0.66, 8, roll=True)], legs=legs, shoes=('oxford', P.WOOD_DARK))
+
+
+NAVY_STRAP = mix(P.NAVY, P.INK, 0.25)
+
+
+def father_dress_2(fig):
+    cardi, shirt = mix(P.MUSTARD, P.WOOD, 0.55), mix(P.CREAM, P.WHITE, 0.4)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, '#7d7a78', 'chino', hem=0.96, ease=10)
+
+    def body(svg, fig):
+        g_top(svg, fig, shirt, ease=8, bottom=HIP_Y + 20, neckline=neck_curve(fig, 30, 2, 'v'))
+        stripes(svg, smooth(trunk_path(fig, 8, HIP_Y + 20)), P.SEA, 30, 3, vertical=True, opacity=0.5)
+        g_collar(svg, fig, shirt, tip_y=NECK_Y + 44)
+        d = g_jacket(svg, fig, cardi, gap=(10, 22, 40), hem_y=HIP_Y + 50, ease=16, lapel_break=660, flare=6,
+                     buttons=(P.WOOD_DARK, 4))
+        for dd in d:
+            g_knit(svg, dd, dark(cardi, 0.14), gap=30)
+        belly_shade(svg, fig, cardi)
+
+    return Dress(body, [Sleeve(cardi, 0.97, 12, cuff=dark(cardi, 0.08))], legs=legs, shoes=('loafer', P.WOOD_DARK))
+
+
+def father_dress_3(fig):
+    suit = mix('#7a6a5a', P.NAVY, 0.35)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, suit, 'suit', hem=0.96, ease=12)
+
+    def body(svg, fig):
+        g_top(svg, fig, P.WHITE, ease=8, bottom=HIP_Y, neckline=neck_curve(fig, 8, 0))
+        g_collar(svg, fig, P.WHITE, tip_y=NECK_Y + 44)
+        g_tie(svg, fig, P.TEAL_DARK, 220, stripes=P.MUSTARD)
+        g_jacket(svg, fig, suit, gap=(30, 44, 76), hem_y=HIP_Y + 60, ease=16, lapel=light(suit, 0.1), lapel_break=650,
+                 flare=8, buttons=(dark(suit, 0.3), 2))
+        svg.path(smooth([(CX + 80, 600), (CX + 112, 594), (CX + 108, 612), (CX + 80, 612)]), P.CORAL)
+
+    return Dress(body, [Sleeve(suit, 0.96, 12)], legs=legs, shoes=('oxford', '#2a201c'))
+
+
+def make_father():
+    b = Build(shw=140, chest=126, waist=150, hip=126, neck=44, arm=(34, 28, 21), thigh=68, calf=44, ankle=25,
+              fem=False, weight=-1, stance=1.1, belly=10)
+    h = Head(top=126, chin=378, w=100, jaw=90, chin_w=40)
+    lk = Look('Father', P.SKIN['Father'], b, h, {-1: 'behind', 1: 'behind'}, P.HAIR['Father'], P.EYES['Father'],
+              hair_front=father_hair_front, beard=father_beard, lips='#d08a7a',
+              eye=dict(w=20, h=14, lo=6, lift=0, iris=11, x=42, lash=5, mw=18, crease=7, my=8),
+              brow=dict(th=9, w=28, color='#8d8884', arch=3), glasses=glasses_square, extra_face=age_lines(0.5))
+    lk.dresses = {1: father_dress_1, 2: father_dress_2, 3: father_dress_3}
+    return lk
+
+
+def age_lines(a):
+    def draw(svg, look, e):
+        h = look.head
+        col = dark(look.skin[1], 0.2)
+        for s in (-1, 1):
+            ox = h.cx + s * (look.eye.get('x', 42) + look.eye.get('w', 22) + 6)
+            for i in range(2):
+                svg.path(taper([(ox, h.eye_y - 2 + i * 9), (ox + s * 10, h.eye_y + i * 12)], 2.4), col, a)
+            svg.path(taper([(h.cx + s * 26, h.nose_y + 2), (h.cx + s * 36, h.mouth_y - 4), (h.cx + s * 38, h.mouth_y + 10)], 3), col, a * 0.8)
+    return draw
+
+
+# ---------------------------------------------------------------------------------------------
+# Mom: copper hair going grey in a bun, warm smile lines; always something in her hand.
+
+def mother_hair_back(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    svg.circle(h.cx + 20, h.top - 8, 46, Hd)
+    svg.circle(h.cx + 16, h.top - 12, 40, H)
+    strands(svg, [[(h.cx - 14, h.top - 30), (h.cx + 18, h.top - 46), (h.cx + 50, h.top - 20)],
+                  [(h.cx - 10, h.top), (h.cx + 20, h.top - 24), (h.cx + 54, h.top - 4)]], Hl, 6, 0.8)
+
+
+def mother_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    cap = skull(h, 8, -2, 182, 12, vol_top=14) + [(c - w * 0.98, h.y(0.44)), (c - w * 0.7, h.y(0.22)),
+                                                (c - w * 0.2, h.y(0.14)), (c + w * 0.1, h.y(0.12), 0),
+                                                (c + w * 0.6, h.y(0.2)), (c + w * 0.98, h.y(0.42))]
+    svg.path(smooth(cap), H)
+    # hair swept back in waves, grey threads through the copper
+    strands(svg, [[(c + w * 0.1, h.y(0.13)), (c + w * 0.5, h.y(0.06)), (c + w * 0.9, h.y(0.2))],
+                  [(c + w * 0.1, h.y(0.12)), (c - w * 0.4, h.y(0.06)), (c - w * 0.9, h.y(0.22))],
+                  [(c - w * 0.95, h.y(0.3)), (c - w * 0.99, h.y(0.42))]], Hd, 7, 0.7)
+    strands(svg, [[(c + w * 0.2, h.y(0.08)), (c + w * 0.55, h.top - 2), (c + w * 0.85, h.y(0.1))],
+                  [(c - w * 0.1, h.y(0.08)), (c - w * 0.5, h.top), (c - w * 0.85, h.y(0.14))],
+                  [(c - w * 0.3, h.y(0.12)), (c - w * 0.7, h.y(0.12)), (c - w * 0.95, h.y(0.32))]], Hl, 6, 0.9)
+    # one loose lock by the ear
+    svg.path(taper([(c + w * 0.92, h.y(0.34)), (c + w * 1.02, h.y(0.55)), (c + w * 0.94, h.y(0.72))], 10), H)
+
+
+def mother_dress_1(fig):
+    blouse, skirt = mix(P.CREAM, P.WHITE, 0.5), mix(P.TEAL, P.SEA_DARK, 0.4)
+
+    def body(svg, fig):
+        g_skirt(svg, fig, skirt, KNEE_Y + 110, flare=40, folds=4, wave=8)
+        g_top(svg, fig, blouse, ease=8, bottom=WAIST_Y + 20, neckline=neck_curve(fig, 46, 6, 'v'), sh=mix(blouse, P.WOOD, 0.25))
+        g_collar(svg, fig, blouse, tip_y=NECK_Y + 56, spread=1.4, sh=mix(blouse, P.WOOD, 0.3))
+        g_belt(svg, fig, P.WOOD_DARK, WAIST_Y + 10, P.MUSTARD, w=16, ease=8)
+        svg.circle(CX, NECK_Y + 74, 6, P.CORAL)
+
+    return Dress(body, [Sleeve(blouse, 0.7, 9, roll=True)], shoes=('flat', P.WOOD_DARK), held={-1: held_mug(P.CORAL)})
+
+
+def mother_dress_2(fig):
+    cardi, top, skirt = mix(P.CORAL, P.ROSE, 0.35), P.WHITE, mix(P.NAVY, P.LILAC, 0.3)
+
+    def body(svg, fig):
+        g_skirt(svg, fig, skirt, KNEE_Y + 110, flare=40, folds=4, wave=8)
+        g_top(svg, fig, top, ease=8, bottom=WAIST_Y + 30, neckline=neck_curve(fig, 30, 6))
+        d = g_jacket(svg, fig, cardi, gap=(30, 48, 60), hem_y=HIP_Y + 40, ease=14, lapel_break=600, flare=10,
+                     buttons=(P.WHITE, 3))
+        for dd in d:
+            g_knit(svg, dd, dark(cardi, 0.14), gap=30)
+
+    return Dress(body, [Sleeve(cardi, 0.95, 12, cuff=dark(cardi, 0.08))], shoes=('flat', P.NAVY), held={-1: held_mug(P.TEAL)})
+
+
+def mother_dress_3(fig):
+    base = mix(P.MUSTARD, P.CREAM, 0.25)
+
+    def body(svg, fig):
+        d1 = g_skirt(svg, fig, base, KNEE_Y + 160, flare=60, folds=5, wave=10)
+        flowers(svg, d1, P.CORAL_DARK, P.WHITE, seed='m3s', step=80, r=11, area=(250, WAIST_Y, 690, KNEE_Y + 200))
+        d2 = g_top(svg, fig, base, ease=8, bottom=WAIST_Y + 16, neckline=neck_curve(fig, 50, 14))
+        flowers(svg, d2, P.CORAL_DARK, P.WHITE, seed='m3t', step=80, r=11, area=(300, 470, 620, WAIST_Y + 20))
+        g_belt(svg, fig, P.TEAL_DARK, WAIST_Y + 8, None, w=16, ease=8)
+
+    return Dress(body, [Sleeve(base, 0.45, 10, cuff=P.TEAL)], shoes=('flat', P.CORAL_DARK), held={-1: held_lantern(P.CORAL)})
+
+
+def make_mother():
+    b = Build(shw=116, chest=100, waist=86, hip=122, neck=31, arm=(29, 22, 17), thigh=66, calf=41, ankle=20,
+              fem=True, weight=-1, stance=0.85, bust=1.0)
+    h = Head(top=126, chin=370, w=94, jaw=76, chin_w=30)
+    lk = Look('Mother', P.SKIN['Mother'], b, h, {-1: 'hold', 1: 'hang'}, P.HAIR['Mother'], P.EYES['Mother'],
+              hair_back=mother_hair_back, hair_front=mother_hair_front, ears=True, lips='#d8827a', lashes=True,
+              eye=dict(w=23, h=18, lo=8, lift=3, iris=13, x=42, mw=18, crease=8),
+              brow=dict(th=5, w=26, color=mix(P.HAIR['Mother'][1], P.INK, 0.3)), extra_face=age_lines(0.45))
+    lk.faces = dict(FACES)
+    lk.faces[1] = Expr(mouth='smile')
+    lk.dresses = {1: mother_dress_1, 2: mother_dress_2, 3: mother_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Andrew: Kate's brother, nineteen. Lanky, messy copper hair, freckles, hands in pockets.
+
+def andrew_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    cap = skull(h, 14, -10, 190, 14, vol_top=26, jag=6, jag_k=0.7, seed='andrew')
+    fringe = [(c - w * 1.02, h.y(0.5)), (c - w * 0.9, h.y(0.36), 0.6), (c - w * 0.7, h.y(0.36), 0),
+              (c - w * 0.6, h.y(0.26)), (c - w * 0.35, h.y(0.4), 0), (c - w * 0.2, h.y(0.26)), (c + w * 0.05, h.y(0.38), 0),
+              (c + w * 0.2, h.y(0.24)), (c + w * 0.45, h.y(0.36), 0), (c + w * 0.6, h.y(0.24)), (c + w * 0.86, h.y(0.38), 0),
+              (c + w * 0.95, h.y(0.42)), (c + w * 1.02, h.y(0.52))]
+    svg.path(smooth(cap + fringe), H)
+    strands(svg, [[(c - w * 0.5, h.y(0.02)), (c - w * 0.35, h.y(0.2)), (c - w * 0.36, h.y(0.36))],
+                  [(c + w * 0.1, h.y(0.0)), (c + w * 0.1, h.y(0.2)), (c + w * 0.04, h.y(0.34))],
+                  [(c + w * 0.6, h.y(0.06)), (c + w * 0.5, h.y(0.2)), (c + w * 0.44, h.y(0.33))]], Hd, 6, 0.8)
+    strands(svg, [[(c - w * 0.7, h.y(0.08)), (c - w * 0.3, h.top - 16), (c + w * 0.2, h.top - 18)],
+                  [(c + w * 0.3, h.top - 8), (c + w * 0.7, h.y(0.04))]], Hl, 7, 0.8)
+    svg.path(smooth([(c + w * 0.8, h.y(0.06)), (c + w * 1.12, h.y(0.3)), (c + w * 1.06, h.y(0.52)), (c + w * 0.96, h.y(0.4))]), Hd)
+
+
+def andrew_dress_1(fig):
+    hood = mix(P.SAGE, P.TEAL_DARK, 0.5)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.DENIM, P.NAVY, 0.3), 'jeans', hem=0.9, ease=8, stitch=P.MUSTARD)
+
+    def body(svg, fig):
+        d = g_top(svg, fig, hood, ease=16, bottom=HIP_Y + 50, neckline=neck_curve(fig, 14, 6), flare=6)
+        g_rib(svg, fig, dark(hood, 0.1), HIP_Y + 24, 28, ease=16, flare=6)
+        g_hood(svg, fig, hood)
+        for s_ in (-1, 1):
+            svg.line(curve([(CX + s_ * 16, NECK_Y + 30), (CX + s_ * 20, NECK_Y + 110), (CX + s_ * 16, NECK_Y + 150)]), P.WHITE, 4)
+        svg.path(smooth([(CX - 80, WAIST_Y + 30, 0.4), (CX + 80, WAIST_Y + 30, 0.4), (CX + 104, HIP_Y + 14, 0.5), (CX - 104, HIP_Y + 14, 0.5)]),
+                 dark(hood, 0.1))
+
+    return Dress(body, [Sleeve(hood, 0.96, 14, cuff=dark(hood, 0.1))], legs=legs, shoes=('sneaker', P.CORAL, P.WHITE),
+                 pocket=dark(hood, 0.35))
+
+
+def andrew_dress_2(fig):
+    tee, bomber = P.MUSTARD, mix(P.NAVY, P.TEAL_DARK, 0.3)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix('#6b6f76', P.NAVY, 0.3), 'chino', hem=0.92, ease=8)
+
+    def body(svg, fig):
+        g_top(svg, fig, tee, ease=6, bottom=HIP_Y + 20, neckline=neck_curve(fig, 26, 6))
+        # a wave printed on the tee
+        svg.path(taper([(CX - 30, 640), (CX - 10, 624), (CX + 10, 640), (CX + 30, 624)], 8), P.CORAL)
+        g_jacket(svg, fig, bomber, gap=(46, 76, 90), hem_y=HIP_Y - 10, ease=18, lapel_break=560)
+        g_rib(svg, fig, P.CORAL_DARK, HIP_Y - 30, 24, ease=18)
+        svg.path(smooth([(CX - fig.b.neck - 12, NECK_Y - 14), (CX, NECK_Y + 6), (CX + fig.b.neck + 12, NECK_Y - 14), (CX + fig.b.neck + 20, NECK_Y + 6),
+                         (CX, NECK_Y + 26), (CX - fig.b.neck - 20, NECK_Y + 6)]), P.CORAL_DARK)
+
+    return Dress(body, [Sleeve(bomber, 0.96, 15, cuff=P.CORAL_DARK)], legs=legs, shoes=('sneaker', P.WHITE, P.NAVY),
+                 pocket=dark(bomber, 0.4))
+
+
+def andrew_dress_3(fig):
+    shirt = mix(P.SKY_DAY, P.WHITE, 0.4)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.NAVY, P.INK, 0.2), 'suit', hem=0.97, ease=9)
+
+    def body(svg, fig):
+        g_top(svg, fig, shirt, ease=8, bottom=WAIST_Y + 40, neckline=neck_curve(fig, 8, 0))
+        g_belt(svg, fig, '#2a201c', WAIST_Y + 30, '#c9c2b8', ease=10)
+        g_collar(svg, fig, shirt, tip_y=NECK_Y + 46)
+        g_tie(svg, fig, P.CORAL_DARK, 200, stripes=P.NAVY)
+
+    return Dress(body, [Sleeve(shirt, 0.97, 9, cuff=shirt)], legs=legs, shoes=('oxford', '#2a201c'), pocket=dark(P.NAVY, 0.4))
+
+
+def make_andrew():
+    b = Build(shw=128, chest=100, waist=84, hip=92, neck=33, arm=(28, 22, 17), thigh=58, calf=38, ankle=21,
+              fem=False, weight=-1, stance=1.05)
+    h = Head(top=120, chin=372, w=90, jaw=76, chin_w=30, tilt=-3)
+    lk = Look('Andrew', P.SKIN['Andrew'], b, h, {-1: 'pocket', 1: 'pocket'}, P.HAIR['Andrew'], P.EYES['Andrew'],
+              hair_front=andrew_hair_front, ears=True, freckles=True, lips='#d9897c',
+              eye=dict(w=22, h=17, lo=7, lift=2, iris=12.5, x=40, lash=5.5, mw=17, crease=7),
+              brow=dict(th=6.5, w=26, dy=4))
+    lk.dresses = {1: andrew_dress_1, 2: andrew_dress_2, 3: andrew_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Sam: works at the boatyard. Stocky, dark wavy hair, the big grin; hands on his hips.
+
+def sam_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    cap = skull(h, 12, 0, 180, 12, vol_top=34) + [(c - w * 0.98, h.y(0.36)), (c - w * 0.7, h.y(0.2)),
+                                                (c - w * 0.2, h.y(0.22)), (c + w * 0.3, h.y(0.14)), (c + w * 0.98, h.y(0.34))]
+    svg.path(smooth(cap), H)
+    # the wave swept up and back off the forehead
+    svg.path(smooth([(c - w * 0.8, h.y(0.2)), (c - w * 0.5, h.top - 40), (c + w * 0.2, h.top - 46), (c + w * 0.8, h.top - 20),
+                     (c + w * 0.5, h.top - 6), (c - w * 0.1, h.top - 10), (c - w * 0.5, h.y(0.14))]), H)
+    strands(svg, [[(c - w * 0.6, h.y(0.12)), (c - w * 0.2, h.top - 30), (c + w * 0.4, h.top - 34)],
+                  [(c - w * 0.3, h.y(0.18)), (c + w * 0.1, h.top - 8), (c + w * 0.7, h.top - 10)]], Hl, 8, 0.7)
+    strands(svg, [[(c + w * 0.2, h.y(0.1)), (c + w * 0.6, h.y(0.06)), (c + w * 0.95, h.y(0.2))]], Hd, 7, 0.8)
+    sideburns(svg, h, H, 0.34, 0.56, 16)
+
+
+def sam_beard(svg, look, fig):
+    h = look.head
+    col = mix(look.skin[1], look.hair[1], 0.45)
+    svg.path(smooth(beard_shape(h, chin_drop=2, cheek_f=0.66, inner_w=0.66, mouth_gap=16, out=0, sideburn_f=0.56)), col, 0.3)
+
+
+def sam_dress_1(fig):
+    overall, tee = mix(P.NAVY, P.SEA_DARK, 0.4), P.MUSTARD
+
+    def body(svg, fig):
+        g_top(svg, fig, tee, ease=6, bottom=HIP_Y, neckline=neck_curve(fig, 24, 4))
+        g_overalls(svg, fig, overall)
+
+    return Dress(body, [Sleeve(tee, 0.36, 8, cuff=dark(tee, 0.08))], shoes=('boot', P.WOOD_DARK, '#2a201c'))
+
+
+def sam_dress_2(fig):
+    tee = P.CORAL
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.DENIM, P.NAVY, 0.2), 'jeans', hem=0.92, ease=10, stitch=P.MUSTARD)
+
+    def body(svg, fig):
+        g_top(svg, fig, tee, ease=8, bottom=HIP_Y + 24, neckline=neck_curve(fig, 24, 6))
+        # a sun printed on the chest
+        svg.circle(CX, 620, 30, P.MUSTARD)
+        svg.path(taper([(CX - 44, 660), (CX, 648), (CX + 44, 660)], 8), P.WHITE)
+
+    return Dress(body, [Sleeve(tee, 0.38, 9, cuff=dark(tee, 0.08))], legs=legs, shoes=('sneaker', P.WHITE, P.TEAL))
+
+
+def sam_dress_3(fig):
+    shirt = mix(P.SAGE, P.WHITE, 0.3)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.NAVY, P.INK, 0.25), 'chino', hem=0.96, ease=10)
+
+    def body(svg, fig):
+        d = g_top(svg, fig, shirt, ease=8, bottom=WAIST_Y + 40, neckline=neck_curve(fig, 30, 2, 'v'))
+        g_belt(svg, fig, P.WOOD_DARK, WAIST_Y + 30, P.MUSTARD, ease=10)
+        g_collar(svg, fig, shirt, tip_y=NECK_Y + 44)
+        for i in range(4):
+            svg.circle(CX + 2, 500 + i * 60, 5, P.WHITE)
+
+    return Dress(body, [Sleeve(shirt, 0.72, 9, roll=True)], legs=legs, shoes=('loafer', P.WOOD))
+
+
+def make_sam():
+    b = Build(shw=152, chest=134, waist=120, hip=118, neck=46, arm=(38, 30, 23), thigh=72, calf=47, ankle=27,
+              fem=False, weight=1, stance=1.25)
+    h = Head(top=122, chin=376, w=104, jaw=92, chin_w=42)
+    lk = Look('Sam', P.SKIN['Sam'], b, h, {-1: 'hip', 1: 'hip'}, P.HAIR['Sam'], P.EYES['Sam'],
+              hair_front=sam_hair_front, beard=sam_beard, lips='#a86a54',
+              eye=dict(w=21, h=16, lo=7, lift=1, iris=12, x=44, lash=5.5, mw=23, crease=7),
+              brow=dict(th=9, w=30, arch=4))
+    lk.faces = dict(FACES)
+    lk.faces[1] = Expr(mouth='smile', lower=0.12)
+    lk.dresses = {1: sam_dress_1, 2: sam_dress_2, 3: sam_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Sophie: the journalist. Elegant, long box braids; a phone or a clutch in her hand.
+
+def braid(svg, pts, r, color, mark):
+    nodes = [(x, y, r * (1 - 0.25 * i / (len(pts) - 1))) for i, (x, y) in enumerate(pts)]
+    svg.path(tube(nodes), color)
+    # the plaits: short slanted marks down the braid
+    left, right = offsets(nodes)
+    marks = []
+    m = len(nodes)
+    steps = int(math.hypot(pts[-1][0] - pts[0][0], pts[-1][1] - pts[0][1]) / (r * 1.6))
+    for i in range(1, steps):
+        t = i / steps
+        a = along(nodes, t)
+        b = along(nodes, min(1.0, t + 0.02))
+        dx, dy = _norm(b[0] - a[0], b[1] - a[1])
+        nx, ny = dy, -dx
+        rr = a[2] * 0.8
+        marks.append('M%s %sL%s %s' % (n(a[0] + nx * rr), n(a[1] + ny * rr), n(a[0] + dx * rr * 0.8), n(a[1] + dy * rr * 0.8)))
+    svg.line(''.join(marks), mark, 2.2, 0.8)
+
+
+def sophie_braids(h, side, count, x0, x1, y_end, seed, front=False):
+    rnd = random.Random(seed)
+    out = []
+    for i in range(count):
+        t = i / max(1, count - 1)
+        x = x0 + (x1 - x0) * t
+        top_y = h.y(0.3) + abs(x - h.cx) * 0.2 if not front else h.y(0.36)
+        end = y_end + rnd.uniform(-30, 30)
+        sway = rnd.uniform(-10, 10)
+        out.append([(x, top_y), (x + side * 8 + sway, (top_y + end) * 0.5), (x + side * 4 + sway * 1.5, end)])
+    return out
+
+
+def sophie_hair_back(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    svg.path(smooth([(h.cx, h.top - 30), (h.cx + 130, h.y(0.1)), (h.cx + 140, h.y(0.6)), (h.cx + 130, 600), (h.cx - 130, 600),
+                     (h.cx - 140, h.y(0.6)), (h.cx - 130, h.y(0.1))]), Hd)
+    for side in (-1, 1):
+        for pts in sophie_braids(h, side, 6, h.cx + side * 70, h.cx + side * 136, 820, 'sb%d' % side):
+            braid(svg, pts, 10, Hd, dark(Hd, 0.4))
+    # a high bun of braids
+    svg.ellipse(h.cx, h.top - 36, 56, 40, H)
+    for i in range(5):
+        svg.path(taper([(h.cx - 50 + i * 8, h.top - 20 - i * 6), (h.cx - 10 + i * 6, h.top - 66 + i * 4), (h.cx + 44 - i * 4, h.top - 40 + i * 6)], 7), Hd, 0.8)
+
+
+def sophie_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    cap = skull(h, 8, -6, 186, 12, vol_top=12) + hairline(h, 0.14, 0.4, 0.96)
+    svg.path(smooth(cap), H)
+    # braids pulled back from the hairline to the bun
+    for i in range(-4, 5):
+        x = c + i * w * 0.2
+        svg.path(taper([(x, h.y(0.16) + abs(i) * 4), (x * 0.7 + c * 0.3, h.y(0.0)), (c + i * 6, h.top - 30)], 5), Hd, 0.7)
+    strands(svg, [[(c - w * 0.5, h.y(0.06)), (c - w * 0.1, h.top - 2)], [(c + w * 0.2, h.top), (c + w * 0.6, h.y(0.08))]], Hl, 6, 0.5)
+    # braids falling in front of the left shoulder
+    for pts in sophie_braids(h, -1, 4, c - w * 0.98, c - w * 1.22, 700, 'sf', front=True):
+        braid(svg, pts, 9.5, H, Hd)
+
+
+def sophie_dress_1(fig):
+    blazer, top, trousers = P.CORAL, P.WHITE, mix(P.NAVY, P.INK, 0.3)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, trousers, 'suit', hem=0.96, ease=8)
+
+    def body(svg, fig):
+        g_top(svg, fig, top, ease=5, bottom=WAIST_Y + 40, neckline=neck_curve(fig, 40, 10))
+        svg.circle(CX, NECK_Y + 70, 9, P.MUSTARD)
+        g_jacket(svg, fig, blazer, gap=(36, 56, 76), hem_y=HIP_Y + 30, ease=12, lapel=dark(blazer, 0.08), lapel_break=640,
+                 flare=8, buttons=(P.WHITE, 1))
+        # a press pass on a lanyard
+        svg.line(curve([(CX - fig.b.neck, NECK_Y), (CX - 30, 560), (CX - 10, 620)]), P.TEAL_DARK, 4)
+        svg.rect(CX - 30, 620, 40, 54, P.WHITE, 5)
+        svg.rect(CX - 24, 628, 28, 18, P.TEAL, 3)
+
+    return Dress(body, [Sleeve(blazer, 0.9, 10, cuff=dark(blazer, 0.08))], legs=legs, shoes=('heel', P.NAVY),
+                 held={1: held_phone(P.INK)})
+
+
+def sophie_dress_2(fig):
+    jumper = P.LILAC
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.DENIM, P.WHITE, 0.15), 'jeans', hem=0.9, ease=6)
+
+    def body(svg, fig):
+        g_sweater(svg, fig, jumper, 'v', ease=14, bottom=HIP_Y + 20)
+
+    return Dress(body, [Sleeve(jumper, 0.92, 12, cuff=dark(jumper, 0.1))], legs=legs, shoes=('sneaker', P.WHITE, P.LILAC),
+                 held={1: held_phone(P.CORAL)})
+
+
+def sophie_dress_3(fig):
+    gown = mix(P.MUSTARD, P.WOOD, 0.25)
+
+    def body(svg, fig):
+        g_skirt(svg, fig, gown, FLOOR_Y - 20, flare=90, folds=6, wave=8, top_y=WAIST_Y + 4)
+        g_bodice(svg, fig, gown, 'v', depth=150, bottom=WAIST_Y + 20, strap=18, straps_out=-4)
+        rnd = random.Random('soph3')
+        svg.path(dots_d([(CX + rnd.uniform(-110, 130), rnd.uniform(WAIST_Y + 40, 1700), rnd.uniform(1.5, 3)) for i in range(60)]),
+                 light(gown, 0.7), 0.6)
+
+    return Dress(body, [], shoes=('heel', gown), held={1: held_clutch(P.INK)})
+
+
+def make_sophie():
+    b = Build(shw=114, chest=92, waist=70, hip=112, neck=30, arm=(27, 20, 16), thigh=62, calf=40, ankle=19,
+              fem=True, weight=-1, stance=0.8, bust=1.0)
+    h = Head(top=124, chin=374, w=90, jaw=70, chin_w=26)
+    lk = Look('Sophie', P.SKIN['Sophie'], b, h, {-1: 'hang', 1: 'hold'}, P.HAIR['Sophie'], P.EYES['Sophie'],
+              hair_back=sophie_hair_back, hair_front=sophie_hair_front, ears=True, lips='#9a4a4a', lashes=True,
+              eye=dict(w=24, h=19, lo=8, lift=5, iris=13.5, x=42, mw=18, crease=8, blush='#c0605a'),
+              brow=dict(th=5.5, w=26, color='#1f1412', arch=4))
+    lk.dresses = {1: sophie_dress_1, 2: sophie_dress_2, 3: sophie_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# The bartender of the Anchor: bald, a full white beard, sturdy, weathered.
+
+def barrtender_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    for s_ in (-1, 1):
+        pts = [(c + s_ * (w - 6), h.y(0.3)), (c + s_ * (w + 10), h.y(0.34)), (c + s_ * (w + 10), h.y(0.5)), (c + s_ * (w - 2), h.y(0.56))]
+        svg.path(smooth(pts), H)
+    # the shine on the crown and the sun's weathering
+    svg.path(taper([(c - w * 0.6, h.y(0.12)), (c - w * 0.2, h.top + 6), (c + w * 0.2, h.top + 6)], 16), light(look.skin[0], 0.55), 0.7)
+    svg.path(taper([(c + w * 0.3, h.top + 12), (c + w * 0.45, h.top + 18)], 8), light(look.skin[0], 0.55), 0.6)
+    for i in range(3):
+        svg.path(taper([(c - 40, h.y(0.26) + i * 12), (c, h.y(0.25) + i * 12), (c + 40, h.y(0.26) + i * 12)], 3), look.skin[1], 0.6)
+
+
+def barrtender_beard(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c = h.cx
+    rnd = random.Random('beard')
+    outer = [(c + h.w + 4, h.y(0.42)), (c + h.w + 14, h.y(0.62)), (c + h.w + 10, h.y(0.85)), (c + 80, h.chin + 40),
+             (c + 40, h.chin + 84), (c, h.chin + 100), (c - 40, h.chin + 84), (c - 80, h.chin + 40), (c - h.w - 10, h.y(0.85)),
+             (c - h.w - 14, h.y(0.62)), (c - h.w - 4, h.y(0.42))]
+    inner = [(c - h.w + 14, h.y(0.52)), (c - h.w * 0.62, h.y(0.72)), (c - 30, h.mouth_y + 8), (c, h.mouth_y + 22),
+             (c + 30, h.mouth_y + 8), (c + h.w * 0.62, h.y(0.72)), (c + h.w - 14, h.y(0.52))]
+    d = smooth(outer + inner)
+    svg.path(d, H)
+    cid = svg.clip(d)
+    svg.open(clip=cid)
+    svg.path(smooth([(c + 30, h.y(0.6)), (c + h.w + 20, h.y(0.5)), (c + h.w + 20, h.chin + 110), (c + 10, h.chin + 110)]), Hd, 0.8)
+    svg.close()
+    strands(svg, [[(c + rnd.uniform(-70, 70), h.mouth_y + rnd.uniform(20, 40)), (c + rnd.uniform(-60, 60), h.chin + rnd.uniform(20, 60))]
+                  for i in range(8)], Hd, 5, 0.7)
+    svg.path(smooth(moustache(h, 42, h.mouth_y - 8, drop=20, thick=22, tip=-4)), H)
+    svg.path(taper([(c - 36, h.mouth_y), (c - 10, h.mouth_y - 10)], 5), Hd, 0.7)
+    svg.path(taper([(c + 36, h.mouth_y), (c + 10, h.mouth_y - 10)], 5), Hd, 0.7)
+
+
+def barrtender_dress_1(fig):
+    vest, shirt = mix(P.CORAL_DARK, '#5a2430', 0.55), mix(P.CREAM, P.WHITE, 0.5)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.WOOD_DARK, P.INK, 0.4), 'chino', hem=0.96, ease=12)
+
+    def body(svg, fig):
+        g_top(svg, fig, shirt, ease=8, bottom=HIP_Y + 10, neckline=neck_curve(fig, 30, 2, 'v'))
+        g_collar(svg, fig, shirt, tip_y=NECK_Y + 44)
+        g_waistcoat(svg, fig, vest, bottom=WAIST_Y + 90, buttons=P.MUSTARD)
+        # a bar towel over the shoulder
+        b = fig.b
+        towel = [(CX + b.shw - 70, NECK_Y + 10, 0.5), (CX + b.shw + 4, NECK_Y + 34), (CX + b.shw - 6, 700, 0.4), (CX + b.shw - 56, 700, 0.4),
+                 (CX + b.shw - 60, SHOULDER_Y + 40)]
+        td = smooth(towel)
+        svg.path(td, P.WHITE)
+        stripes(svg, td, P.SEA, 40, 10, x0=500, x1=700, y0=420, y1=720)
+
+    return Dress(body, [Sleeve(shirt, 0.66, 10, roll=True)], legs=legs, shoes=('boot', '#3a2b26', '#1e1616'))
+
+
+def barrtender_dress_2(fig):
+    jumper = mix(P.NAVY, P.SEA_DARK, 0.25)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.WOOD, P.INK, 0.35), 'chino', hem=0.96, ease=12)
+
+    def body(svg, fig):
+        d = g_sweater(svg, fig, jumper, 'crew', ease=16, bottom=HIP_Y + 40, knit=False)
+        # cables down the front
+        cid = svg.clip(d)
+        svg.open(clip=cid)
+        for x in (CX - 80, CX - 26, CX + 26, CX + 80):
+            for y in range(470, 900, 40):
+                svg.path(taper([(x - 12, y), (x, y + 18), (x + 12, y + 36)], 6), dark(jumper, 0.3), 0.8)
+                svg.path(taper([(x + 12, y), (x + 3, y + 14)], 6), light(jumper, 0.12), 0.8)
+        svg.close()
+
+    return Dress(body, [Sleeve(jumper, 0.95, 14, cuff=dark(jumper, 0.1))], legs=legs, shoes=('boot', '#3a2b26', '#1e1616'))
+
+
+def barrtender_dress_3(fig):
+    coat = mix(P.TEAL_DARK, '#2f3a2a', 0.5)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.NAVY, P.INK, 0.3), 'chino', hem=0.96, ease=12)
+
+    def body(svg, fig):
+        g_sweater(svg, fig, P.CREAM, 'turtle', ease=12, bottom=HIP_Y + 10, knit=False, rib=False)
+        g_jacket(svg, fig, coat, gap=(40, 60, 80), hem_y=KNEE_Y - 20, ease=24, lapel_break=600, flare=30,
+                 sh=dark(coat, 0.3), buttons=(P.MUSTARD, 3))
+        g_hood(svg, fig, coat)
+        # the oilskin's shine
+        for s_ in (-1, 1):
+            svg.path(taper([(CX + s_ * 100, 560), (CX + s_ * 110, 800), (CX + s_ * 104, 1100)], 10), light(coat, 0.3), 0.5)
+
+    return Dress(body, [Sleeve(coat, 0.97, 16, cuff=dark(coat, 0.15))], legs=legs, shoes=('boot', P.MUSTARD, '#3a2b26'))
+
+
+def make_barrtender():
+    b = Build(shw=152, chest=136, waist=130, hip=122, neck=48, arm=(40, 31, 24), thigh=72, calf=46, ankle=27,
+              fem=False, weight=1, stance=1.2, belly=6)
+    h = Head(top=128, chin=380, w=102, jaw=94, chin_w=44)
+    lk = Look('Barrtender', P.SKIN['Barrtender'], b, h, {-1: 'hip', 1: 'hang'}, P.HAIR['Barrtender'], P.EYES['Barrtender'],
+              hair_front=barrtender_hair_front, beard=barrtender_beard, lips='#b86a5a',
+              eye=dict(w=19, h=13, lo=6, lift=-1, iris=10.5, x=42, lash=5, mw=16, crease=6, my=8),
+              brow=dict(th=11, w=30, color='#d8d2ca', arch=2), extra_face=age_lines(0.6))
+    lk.dresses = {1: barrtender_dress_1, 2: barrtender_dress_2, 3: barrtender_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Caleb: the developer from the city. Sharp jaw, slicked-back hair, a phone always in hand.
+
+def caleb_hair_front(svg, look, fig):
+    H, Hd, Hl = look.hair
+    h = look.head
+    c, w = h.cx, h.w
+    cap = skull(h, 8, 2, 178, 12, vol_top=30) + [(c - w * 0.97, h.y(0.38)), (c - w * 0.75, h.y(0.14)), (c - w * 0.3, h.y(0.06)),
+                                               (c + w * 0.2, h.y(0.08)), (c + w * 0.75, h.y(0.14)), (c + w * 0.97, h.y(0.38))]
+    svg.path(smooth(cap), H)
+    # combed straight back: long strokes from the forehead over the crown
+    strands(svg, [[(c + i * w * 0.18, h.y(0.1)), (c + i * w * 0.2, h.top - 4), (c + i * w * 0.22, h.top - 16)] for i in range(-4, 5, 2)],
+            Hd, 4, 0.8)
+    strands(svg, [[(c - w * 0.5, h.y(0.04)), (c - w * 0.2, h.top - 14), (c + w * 0.3, h.top - 20)]], Hl, 9, 0.8)
+    svg.path(smooth([(c + w * 0.6, h.top - 10), (c + w * 1.0, h.y(0.2)), (c + w * 1.0, h.y(0.4)), (c + w * 0.9, h.y(0.2))]), Hd)
+
+
+def caleb_dress_1(fig):
+    suit = '#7f858d'
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, suit, 'suit', hem=0.97, ease=9)
+
+    def body(svg, fig):
+        g_top(svg, fig, P.WHITE, ease=5, bottom=WAIST_Y + 40, neckline=neck_curve(fig, 8, 0))
+        g_collar(svg, fig, P.WHITE, tip_y=NECK_Y + 44)
+        g_tie(svg, fig, mix(P.NAVY, P.INK, 0.4), 240)
+        g_jacket(svg, fig, suit, gap=(24, 36, 70), hem_y=HIP_Y + 50, ease=10, lapel=dark(suit, 0.1), lapel_break=660, flare=2,
+                 buttons=(dark(suit, 0.4), 1), sh=dark(suit, 0.28))
+        svg.path(smooth([(CX + 70, 606), (CX + 104, 600), (CX + 100, 614), (CX + 72, 616)]), P.WHITE)
+
+    return Dress(body, [Sleeve(suit, 0.94, 9, cuff=None)], legs=legs, shoes=('oxford', '#141212'), pocket=dark(suit, 0.4),
+                 held={-1: held_phone(P.INK)})
+
+
+def caleb_dress_2(fig):
+    blazer = mix('#3a3d44', P.NAVY, 0.3)
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, '#24232a', 'suit', hem=0.97, ease=9)
+
+    def body(svg, fig):
+        g_sweater(svg, fig, '#1e1d22', 'turtle', ease=5, bottom=WAIST_Y + 40, knit=False, rib=False)
+        g_jacket(svg, fig, blazer, gap=(36, 50, 76), hem_y=HIP_Y + 50, ease=12, lapel=light(blazer, 0.06), lapel_break=640, flare=2)
+
+    return Dress(body, [Sleeve(blazer, 0.95, 10)], legs=legs, shoes=('oxford', '#141212'), pocket=dark(blazer, 0.4),
+                 held={-1: held_phone('#c9c2b8')})
+
+
+def caleb_dress_3(fig):
+    coat, knit = mix(P.WOOD, P.MUSTARD, 0.35), P.CREAM
+
+    def legs(svg, fig):
+        g_trousers(svg, fig, mix(P.NAVY, P.INK, 0.3), 'chino', hem=0.97, ease=8)
+
+    def body(svg, fig):
+        g_sweater(svg, fig, knit, 'crew', ease=6, bottom=WAIST_Y + 50, knit=False, rib=False)
+        g_jacket(svg, fig, coat, gap=(40, 64, 84), hem_y=KNEE_Y - 10, ease=20, lapel=dark(coat, 0.08), lapel_break=620, flare=22)
+        # a cashmere scarf
+        svg.path(smooth([(CX - 44, NECK_Y - 16), (CX + 44, NECK_Y - 16), (CX + 40, NECK_Y + 20), (CX + 26, 720, 0.4), (CX - 6, 720, 0.4),
+                         (CX - 4, NECK_Y + 30), (CX - 40, NECK_Y + 24)]), P.NAVY)
+        stripes(svg, smooth([(CX - 6, 690), (CX + 26, 690), (CX + 26, 722), (CX - 6, 722)]), P.WHITE, 12, 4, x0=CX - 10, x1=CX + 30, y0=694, y1=722)
+
+    return Dress(body, [Sleeve(coat, 0.95, 16)], legs=legs, shoes=('loafer', '#3a2b26'), pocket=dark(coat, 0.4),
+                 held={-1: held_phone(P.INK)})
+
+
+def make_caleb():
+    b = Build(shw=140, chest=116, waist=94, hip=100, neck=40, arm=(33, 26, 20), thigh=64, calf=43, ankle=24,
+              fem=False, weight=1, stance=1.0)
+    h = Head(top=116, chin=378, w=92, jaw=82, chin_w=30)
+    lk = Look('Caleb', P.SKIN['Caleb'], b, h, {-1: 'hold', 1: 'pocket'}, P.HAIR['Caleb'], P.EYES['Caleb'],
+              hair_front=caleb_hair_front, ears=True, lips='#c98a84',
+              eye=dict(w=22, h=14, lo=6, lift=3, iris=11.5, x=41, lash=5.5, mw=18, crease=6),
+              brow=dict(th=7, w=28, color=P.HAIR['Caleb'][1], arch=-1))
+    lk.faces = dict(FACES)
+    lk.faces[1] = Expr(open=0.92, mouth='hmm')
+    lk.faces[2] = Expr(open=0.85, lower=0.25, brow=(3, 2), mouth='smile')
+    lk.dresses = {1: caleb_dress_1, 2: caleb_dress_2, 3: caleb_dress_3}
+    return lk
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing the pictures
 
 def cast():
     return [make() for make in CAST]
 
 
-CAST = [make_kate]
+CAST = [make_kate, make_mike, make_mark, make_emma, make_father, make_mother, make_andrew, make_sam,
+        make_sophie, make_barrtender, make_caleb]
 
 
 def write(path, text):
