@@ -1014,11 +1014,18 @@ def draw_arm(svg, look, fig, side, dress):
 
 def draw_figure(look, dress_no):
     svg = Svg(900, 1800, '%s%d' % (look.folder[:2].lower(), dress_no))
+    figure_into(svg, look, dress_no)
+    return svg.text()
+
+
+def figure_into(svg, look, dress_no, legs=True):
+    """The whole body picture into `svg`; without legs for portraits that show the bust."""
     fig = Figure(look.build, look.pose, look.head)
     dress = look.dresses[dress_no](fig)
     sk, sks = look.skin
-    # a soft contact shadow on the floor
-    svg.ellipse(CX + fig.shift, FLOOR_Y - 4, 150 * fig.b.stance + 30, 14, P.INK, 0.12)
+    if legs:
+        # a soft contact shadow on the floor
+        svg.ellipse(CX + fig.shift, FLOOR_Y - 4, 150 * fig.b.stance + 30, 14, P.INK, 0.12)
     if look.hair_back:
         look.hair_back(svg, look, fig)
     order = [s for s in (-1, 1) if fig.pose[s] == 'behind']
@@ -1027,13 +1034,14 @@ def draw_figure(look, dress_no):
     if dress.before:
         dress.before(svg, fig)
     # legs, then shoes over the ankles, then trousers or skirt
-    for s in (-1, 1):
-        limb(svg, fig.legs[s], sk, 0.3, sh=sks)
-    kind, color = dress.shoes[:2]
-    for s in (-1, 1):
-        draw_shoe(svg, kind, color, fig.legs[s][-1][0], s, skin=sk, sole=dress.shoes[2] if len(dress.shoes) > 2 else None)
+    if legs:
+        for s in (-1, 1):
+            limb(svg, fig.legs[s], sk, 0.3, sh=sks)
+        kind, color = dress.shoes[:2]
+        for s in (-1, 1):
+            draw_shoe(svg, kind, color, fig.legs[s][-1][0], s, skin=sk, sole=dress.shoes[2] if len(dress.shoes) > 2 else None)
     neck_and_trunk(svg, look, fig)
-    if dress.legs:
+    if dress.legs and legs:
         dress.legs(svg, fig)
     dress.body(svg, fig)
     if look.hair_over:
@@ -1056,7 +1064,6 @@ def draw_figure(look, dress_no):
         look.hair_front(svg, look, fig)
     if tr:
         svg.close()
-    return svg.text()
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1758,23 +1765,28 @@ def held_at(spine, dist=30):
 
 def held_mug(color):
     def draw(svg, spine):
-        x, y, k = held_at(spine, 34)
-        svg.path(smooth([(x - 4, y - 30), (x + 30, y - 26), (x + 34, y - 6), (x + 22, y + 2), (x + 26, y - 16)]), dark(color, 0.2))
-        svg.rect(x - 34, y - 40, 62, 76, color, 14)
-        svg.rect(x + 8, y - 40, 20, 76, dark(color, 0.18), 8)
-        svg.ellipse(x - 3, y - 40, 31, 8, light(color, 0.3))
-        svg.ellipse(x - 3, y - 40, 25, 5, '#8a5a3a')
+        x, y, k = held_at(spine, 40)
+        x -= 6
+        y -= 30
+        svg.path(smooth([(x + 28, y - 26), (x + 52, y - 20), (x + 54, y + 4), (x + 30, y + 12), (x + 40, y - 8)]), dark(color, 0.2))
+        svg.rect(x - 36, y - 44, 70, 84, color, 16)
+        svg.rect(x + 10, y - 44, 24, 84, dark(color, 0.18), 10)
+        svg.ellipse(x - 1, y - 44, 35, 9, light(color, 0.3))
+        svg.ellipse(x - 1, y - 44, 29, 6, '#8a5a3a')
         for i in range(2):
-            svg.path(taper([(x - 12 + i * 16, y - 54), (x - 4 + i * 16, y - 70), (x - 12 + i * 16, y - 88)], 6), P.WHITE, 0.6)
+            svg.path(taper([(x - 14 + i * 18, y - 58), (x - 6 + i * 18, y - 76), (x - 14 + i * 18, y - 96)], 6), P.WHITE, 0.7)
     return draw
 
 
 def held_phone(color):
     def draw(svg, spine):
-        x, y, k = held_at(spine, 30)
-        svg.rect(x - 24, y - 58, 50, 92, color, 9)
-        svg.rect(x - 19, y - 52, 40, 80, mix(P.SKY_DAY, P.WHITE, 0.4), 5)
-        svg.rect(x - 19, y - 52, 40, 22, mix(P.SKY_DAY, P.SEA, 0.4), 4)
+        x, y, k = held_at(spine, 44)
+        y -= 34
+        svg.rect(x - 30, y - 66, 60, 112, color, 10)
+        svg.rect(x - 25, y - 60, 50, 100, mix(P.SKY_DAY, P.WHITE, 0.4), 6)
+        svg.rect(x - 25, y - 60, 50, 30, mix(P.SKY_DAY, P.SEA, 0.4), 5)
+        svg.rect(x - 18, y - 20, 30, 6, mix(P.SKY_DAY, P.SEA, 0.3), 3)
+        svg.rect(x - 18, y - 8, 22, 6, mix(P.SKY_DAY, P.SEA, 0.3), 3)
     return draw
 
 
@@ -2599,11 +2611,11 @@ def sophie_braids(h, side, count, x0, x1, y_end, seed, front=False):
 def sophie_hair_back(svg, look, fig):
     H, Hd, Hl = look.hair
     h = look.head
-    svg.path(smooth([(h.cx, h.top - 30), (h.cx + 130, h.y(0.1)), (h.cx + 140, h.y(0.6)), (h.cx + 130, 600), (h.cx - 130, 600),
-                     (h.cx - 140, h.y(0.6)), (h.cx - 130, h.y(0.1))]), Hd)
+    svg.path(smooth([(h.cx, h.top - 20), (h.cx + 112, h.y(0.12)), (h.cx + 118, h.y(0.6)), (h.cx + 100, h.chin + 30),
+                     (h.cx - 100, h.chin + 30), (h.cx - 118, h.y(0.6)), (h.cx - 112, h.y(0.12))]), Hd)
     for side in (-1, 1):
-        for pts in sophie_braids(h, side, 6, h.cx + side * 70, h.cx + side * 136, 820, 'sb%d' % side):
-            braid(svg, pts, 10, Hd, dark(Hd, 0.4))
+        for pts in sophie_braids(h, side, 5, h.cx + side * 80, h.cx + side * 124, 840, 'sb%d' % side):
+            braid(svg, pts, 9, mix(H, Hd, 0.5), dark(Hd, 0.5))
     # a high bun of braids
     svg.ellipse(h.cx, h.top - 36, 56, 40, H)
     for i in range(5):
@@ -2806,7 +2818,7 @@ def caleb_hair_front(svg, look, fig):
                                                (c + w * 0.2, h.y(0.08)), (c + w * 0.75, h.y(0.14)), (c + w * 0.97, h.y(0.38))]
     svg.path(smooth(cap), H)
     # combed straight back: long strokes from the forehead over the crown
-    strands(svg, [[(c + i * w * 0.18, h.y(0.1)), (c + i * w * 0.2, h.top - 4), (c + i * w * 0.22, h.top - 16)] for i in range(-4, 5, 2)],
+    strands(svg, [[(c + i * w * 0.2, h.y(0.1)), (c + i * w * 0.21, h.top - 2), (c + i * w * 0.22, h.top - 14)] for i in (-3, -1, 1, 3)],
             Hd, 4, 0.8)
     strands(svg, [[(c - w * 0.5, h.y(0.04)), (c - w * 0.2, h.top - 14), (c + w * 0.3, h.top - 20)]], Hl, 9, 0.8)
     svg.path(smooth([(c + w * 0.6, h.top - 10), (c + w * 1.0, h.y(0.2)), (c + w * 1.0, h.y(0.4)), (c + w * 0.9, h.y(0.2))]), Hd)
@@ -2875,6 +2887,429 @@ def make_caleb():
     lk.faces[2] = Expr(open=0.85, lower=0.25, brow=(3, 2), mouth='smile')
     lk.dresses = {1: caleb_dress_1, 2: caleb_dress_2, 3: caleb_dress_3}
     return lk
+
+
+# ---------------------------------------------------------------------------------------------
+# Phone screens: what the phone in Kate's hand shows, 600 x 1100, no words anywhere.
+
+PW, PH = 600, 1100
+LOOKS = {}
+
+
+def look_of(folder):
+    if not LOOKS:
+        for lk in cast():
+            LOOKS[lk.folder] = lk
+    return LOOKS[folder]
+
+
+def face_of(look, no):
+    return getattr(look, 'faces', FACES).get(no, FACES[no])
+
+
+def portrait(svg, look, cx, cy, r, face=1, dress=1, bg=P.CREAM, zoom=1.0, dy=0.0):
+    """The character's head and shoulders in a circle."""
+    cid = svg.clip_circle(cx, cy, r)
+    svg.open(clip=cid)
+    svg.circle(cx, cy, r, bg)
+    k = r / 240.0 * zoom
+    svg.open('translate(%s %s) scale(%s)' % (n(cx - CX * k), n(cy - (330 + dy) * k), n(k)))
+    figure_into(svg, look, dress, legs=False)
+    draw_face(svg, look, face_of(look, face))
+    svg.close()
+    svg.close()
+
+
+def squiggle(svg, x, y, w, color, th=7, amp=5, wave=26, opacity=None):
+    """A line of writing with no letters: a soft wave."""
+    pts = []
+    k = max(2, int(w / (wave / 2)))
+    for i in range(k + 1):
+        pts.append((x + w * i / k, y + (amp if i % 2 else -amp) * (0.4 if i in (0, k) else 1)))
+    svg.line(curve(pts), color, th, opacity)
+
+
+def bubble(svg, x, y, w, h, color, mine, lines=2, ink=None, line_w=None):
+    svg.rect(x, y, w, h, color, 26)
+    tx = x + w - 10 if mine else x + 10
+    svg.path(smooth([(tx - 14, y + h - 22), (tx + (16 if mine else -16), y + h + 6, 0), (tx + (-2 if mine else 2), y + h - 8)]), color)
+    ink = ink or (P.WHITE if mine else mix(P.INK, P.WHITE, 0.35))
+    for i in range(lines):
+        lw = (line_w or w - 60) * (0.62 if i == lines - 1 and lines > 1 else 1.0)
+        squiggle(svg, x + 30, y + 36 + i * 34, lw, ink, 6, 4, 24)
+
+
+def status_bar(svg, dark_ink=True):
+    col = P.INK if dark_ink else P.WHITE
+    svg.rect(34, 26, 60, 14, col, 7, 0.8)
+    for i in range(4):
+        svg.rect(470 + i * 12, 40 - (i + 1) * 5, 8, (i + 1) * 5 + 2, col, 2, 0.8)
+    svg.rect(526, 24, 44, 20, col, 6, 0.8)
+    svg.rect(570, 30, 5, 8, col, 2, 0.8)
+
+
+def heart(svg, x, y, r, color, opacity=None):
+    svg.path(smooth([(x, y + r * 0.95, 0), (x - r * 1.05, y - r * 0.05), (x - r * 0.62, y - r * 0.72), (x, y - r * 0.36, 0),
+                     (x + r * 0.62, y - r * 0.72), (x + r * 1.05, y - r * 0.05)]), color, opacity)
+
+
+def handset(svg, x, y, k, color, down=False):
+    svg.open('translate(%s %s) rotate(%s) scale(%s)' % (n(x), n(y), 135 if down else 0, n(k)))
+    svg.path(smooth([(-26, -20, 0.5), (-14, -30, 0.5), (-4, -14), (-12, -6), (-4, 8), (8, 14), (14, 6), (30, 14, 0.5),
+                     (22, 28, 0.5), (4, 26), (-18, 10), (-28, -4)]), color)
+    svg.close()
+
+
+def call_screen(folder, tint):
+    svg = Svg(PW, PH, 'ph' + folder[:2].lower())
+    svg.rect(0, 0, PW, PH, svg.lin(0, 0, 0, PH, [(0, light(tint, 0.2)), (1, dark(tint, 0.35))]))
+    status_bar(svg, False)
+    # rings spreading from the portrait
+    for i, r in enumerate((250, 212, 178)):
+        svg.circle(300, 400, r, P.WHITE, 0.08 + i * 0.05)
+    svg.circle(300, 400, 152, P.WHITE, 0.9)
+    portrait(svg, look_of(folder), 300, 400, 144, face=2, bg=light(tint, 0.55))
+    # the caller's name and the line under it, as bars
+    svg.rect(190, 600, 220, 26, P.WHITE, 13, 0.95)
+    svg.rect(230, 646, 140, 16, P.WHITE, 8, 0.6)
+    # answer and decline
+    for x, col, down in ((160, '#4cb86a', False), (440, '#e0524a', True)):
+        svg.circle(x, 930, 64, dark(col, 0.25), 0.35)
+        svg.circle(x, 924, 60, col)
+        handset(svg, x, 924, 1.2, P.WHITE, down)
+    for i in range(3):
+        svg.path(smooth([(160 - 14, 830 - i * 24), (160, 816 - i * 24, 0), (160 + 14, 830 - i * 24)], closed=False) , 'none')
+        svg.line(curve([(146, 836 - i * 22), (160, 824 - i * 22), (174, 836 - i * 22)]), P.WHITE, 5, 0.3 + i * 0.2)
+    return svg.text()
+
+
+def chat_frame(svg, folder, tint):
+    svg.rect(0, 0, PW, PH, mix(P.CREAM, P.WHITE, 0.5))
+    svg.rect(0, 0, PW, 170, tint)
+    status_bar(svg, False)
+    svg.path(taper([(58, 112), (36, 124), (58, 136)], 8), P.WHITE)
+    portrait(svg, look_of(folder), 120, 122, 38, face=2, bg=light(tint, 0.5))
+    svg.rect(176, 104, 150, 20, P.WHITE, 10, 0.95)
+    svg.rect(176, 134, 90, 12, P.WHITE, 6, 0.6)
+    # the writing field at the bottom
+    svg.rect(0, PH - 120, PW, 120, P.WHITE)
+    svg.rect(30, PH - 96, 440, 66, mix(P.CREAM, P.WHITE, 0.2), 33)
+    svg.circle(530, PH - 63, 36, tint)
+    svg.path(smooth([(514, PH - 80, 0), (552, PH - 63, 0), (514, PH - 46, 0), (520, PH - 63, 0)]), P.WHITE)
+
+
+def laughing(svg, x, y, r):
+    svg.circle(x, y, r, P.MUSTARD)
+    svg.circle(x, y + r * 0.1, r * 0.92, light(P.MUSTARD, 0.2))
+    for s_ in (-1, 1):
+        svg.line(curve([(x + s_ * r * 0.55, y - r * 0.2), (x + s_ * r * 0.35, y - r * 0.42), (x + s_ * r * 0.15, y - r * 0.2)]), P.INK, r * 0.12)
+        svg.path(smooth([(x + s_ * r * 0.62, y - r * 0.05), (x + s_ * r * 0.82, y + r * 0.2), (x + s_ * r * 0.62, y + r * 0.3)]), '#8fd0f0')
+    d = smooth([(x - r * 0.55, y + r * 0.1, 0.3), (x + r * 0.55, y + r * 0.1, 0.3), (x, y + r * 0.72)])
+    svg.path(d, '#7e3238')
+    svg.path(smooth([(x - r * 0.5, y + r * 0.1, 0.3), (x + r * 0.5, y + r * 0.1, 0.3), (x, y + r * 0.26)]), P.WHITE)
+
+
+def chat_emma():
+    svg = Svg(PW, PH, 'pce')
+    tint = P.TEAL
+    chat_frame(svg, 'Emma', tint)
+    bubble(svg, 34, 210, 380, 110, P.WHITE, False, 2)
+    bubble(svg, 34, 346, 300, 76, P.WHITE, False, 1)
+    heart(svg, 372, 384, 24, P.CORAL)
+    bubble(svg, 200, 460, 366, 110, P.CORAL, True, 2)
+    bubble(svg, 34, 608, 400, 144, P.WHITE, False, 3)
+    laughing(svg, 490, 680, 46)
+    bubble(svg, 290, 790, 276, 76, P.CORAL, True, 1)
+    for i, x in enumerate((80, 130, 180)):
+        heart(svg, x, 930 - i * 10, 20 + i * 3, (P.CORAL, P.ROSE, P.CORAL_DARK)[i])
+    return svg.text()
+
+
+def sailing_boat(svg, x, y, k):
+    svg.open('translate(%s %s) scale(%s)' % (n(x), n(y), n(k)))
+    svg.path(smooth([(-120, 0, 0), (120, 0, 0), (90, 40, 0.4), (-86, 40, 0.4)]), P.WOOD)
+    svg.path(smooth([(0, 4, 0), (120, 0, 0), (90, 40, 0.4), (0, 40, 0)]), P.WOOD_DARK)
+    for i in range(3):
+        svg.line('M%s %sL%s %s' % (n(-110 + i * 6), n(10 + i * 10), n(112 - i * 8), n(10 + i * 10)), dark(P.WOOD, 0.3), 2.5, 0.7)
+    svg.rect(-5, -230, 10, 232, P.WOOD_DARK, 3)
+    svg.path(smooth([(8, -222, 0), (104, -20, 0), (8, -20, 0)]), P.WHITE)
+    svg.path(smooth([(-8, -200, 0), (-8, -28, 0), (-96, -28, 0)]), P.CREAM)
+    svg.path(smooth([(6, -232, 0), (40, -222, 0), (6, -212, 0)]), P.CORAL)
+    svg.close()
+
+
+def chat_mark():
+    svg = Svg(PW, PH, 'pcm')
+    tint = P.SEA
+    chat_frame(svg, 'Mark', tint)
+    bubble(svg, 34, 206, 330, 76, P.WHITE, False, 1)
+    # the photo he sent: his boat on the slipway at the harbour
+    x, y, w, h = 34, 306, 420, 400
+    svg.rect(x - 8, y - 8, w + 16, h + 16, P.WHITE, 22)
+    cid = svg.clip('M%s %sh%sv%sh%sz' % (n(x), n(y), n(w), n(h), n(-w)))
+    svg.open(clip=cid)
+    svg.rect(x, y, w, h, svg.lin(0, y, 0, y + h, [(0, P.SKY_DAY), (0.6, mix(P.SKY_DAY, P.WHITE, 0.5))]))
+    svg.circle(x + 330, y + 80, 36, mix(P.MUSTARD, P.WHITE, 0.4))
+    svg.rect(x, y + 270, w, 130, P.SEA)
+    for i in range(4):
+        squiggle(svg, x + 20 + i * 30, y + 300 + i * 24, 200, light(P.SEA, 0.3), 4, 4, 30, 0.7)
+    sailing_boat(svg, x + 210, y + 290, 1.1)
+    svg.close()
+    bubble(svg, 34, 740, 250, 76, P.WHITE, False, 1)
+    bubble(svg, 250, 850, 316, 110, P.CORAL, True, 2)
+    return svg.text()
+
+
+def lighthouse(svg, x, y, k):
+    svg.open('translate(%s %s) scale(%s)' % (n(x), n(y), n(k)))
+    svg.path(smooth([(-26, 0, 0), (26, 0, 0), (16, -150, 0), (-16, -150, 0)]), P.WHITE)
+    for i in range(2):
+        svg.path(poly([(-24 + i * 4, -30 - i * 60), (24 - i * 4, -30 - i * 60), (22 - i * 4, -58 - i * 60), (-22 + i * 4, -58 - i * 60)]), P.CORAL)
+    svg.rect(-20, -178, 40, 28, P.MUSTARD, 4)
+    svg.path(smooth([(-24, -178, 0), (24, -178, 0), (0, -204, 0)]), P.CORAL_DARK)
+    svg.close()
+
+
+def chat_mike():
+    svg = Svg(PW, PH, 'pcc')
+    tint = P.NAVY
+    chat_frame(svg, 'Mike', tint)
+    bubble(svg, 34, 206, 360, 110, P.WHITE, False, 2)
+    # the map he sent: the coast, the roads and a pin on the lighthouse
+    x, y, w, h = 34, 346, 440, 420
+    svg.rect(x - 8, y - 8, w + 16, h + 16, P.WHITE, 22)
+    cid = svg.clip('M%s %sh%sv%sh%sz' % (n(x), n(y), n(w), n(h), n(-w)))
+    svg.open(clip=cid)
+    svg.rect(x, y, w, h, mix(P.SEA, P.WHITE, 0.55))
+    land = smooth([(x - 10, y - 10), (x + w + 10, y - 10), (x + w + 10, y + 120), (x + 330, y + 160), (x + 300, y + 240),
+                   (x + 350, y + 300), (x + 280, y + 330), (x + 170, y + 300), (x + 120, y + 360), (x - 10, y + 380)])
+    svg.path(land, mix(P.SAGE, P.CREAM, 0.45))
+    svg.path(smooth([(x + 40, y + 40), (x + 160, y + 30), (x + 200, y + 120), (x + 80, y + 160)]), mix(P.SAGE, P.TEAL, 0.2), 0.6)
+    for pts in ([(x - 10, y + 200), (x + 120, y + 190), (x + 240, y + 230), (x + 320, y + 280)],
+                [(x + 150, y - 10), (x + 170, y + 120), (x + 240, y + 230)],
+                [(x + 260, y - 10), (x + 300, y + 80), (x + w + 10, y + 100)]):
+        svg.line(curve(pts), P.WHITE, 12)
+        svg.line(curve(pts), mix(P.MUSTARD, P.WHITE, 0.3), 5)
+    lighthouse(svg, x + 318, y + 296, 0.42)
+    svg.line(curve([(x + 120, y + 300), (x + 200, y + 270), (x + 300, y + 286)]), P.CORAL, 5, 0.8)
+    # the pin
+    px, py = x + 318, y + 190
+    svg.ellipse(px, py + 96, 20, 7, P.INK, 0.25)
+    svg.path(smooth([(px, py + 94, 0), (px - 38, py + 20), (px - 36, py - 26), (px, py - 50), (px + 36, py - 26), (px + 38, py + 20)]), P.CORAL_DARK)
+    svg.circle(px, py - 6, 15, P.WHITE)
+    svg.close()
+    bubble(svg, 290, 810, 276, 76, P.CORAL, True, 1)
+    heart(svg, 240, 850, 22, P.CORAL)
+    return svg.text()
+
+
+def photo_selfie():
+    svg = Svg(PW, PH, 'pps')
+    svg.rect(0, 0, PW, PH, svg.lin(0, 0, 0, PH, [(0, P.SKY_DAY), (0.55, mix(P.SKY_DAY, P.WHITE, 0.6)), (0.56, P.SEA), (1, P.SEA_DARK)]))
+    svg.circle(480, 160, 60, mix(P.MUSTARD, P.WHITE, 0.5))
+    lighthouse(svg, 90, 610, 1.0)
+    for i in range(3):
+        squiggle(svg, 40 + i * 120, 660 + i * 30, 140, light(P.SEA, 0.3), 5, 5, 30, 0.6)
+    # the two friends, cheek to cheek
+    for folder, x, y, r, rot in (('Emma', 165, 560, 210, -6), ('Kate', 420, 540, 225, 5)):
+        lk = look_of(folder)
+        k = r / 240.0
+        svg.open('rotate(%s %s %s)' % (n(rot), n(x), n(y)))
+        svg.open('translate(%s %s) scale(%s)' % (n(x - CX * k), n(y - 330 * k), n(k)))
+        figure_into(svg, lk, 1, legs=False)
+        draw_face(svg, lk, FACES[2])
+        svg.close()
+        svg.close()
+    # the photo viewer's bars
+    svg.rect(0, 0, PW, 90, P.INK, opacity=0.35)
+    status_bar(svg, False)
+    svg.rect(0, PH - 130, PW, 130, P.INK, opacity=0.45)
+    for i, x in enumerate((110, 300, 490)):
+        svg.circle(x, PH - 66, 30, P.WHITE, 0.9 if i == 1 else 0.5)
+    heart(svg, 300, PH - 66, 14, P.CORAL)
+    return svg.text()
+
+
+def house_icon(svg, x, y, k, color, roof):
+    svg.path(poly([(x - 60 * k, y), (x + 60 * k, y), (x + 60 * k, y + 80 * k), (x - 60 * k, y + 80 * k)]), color)
+    svg.path(smooth([(x - 80 * k, y + 4 * k, 0), (x, y - 66 * k, 0), (x + 80 * k, y + 4 * k, 0)]), roof)
+    svg.rect(x - 16 * k, y + 30 * k, 32 * k, 50 * k, dark(color, 0.3), 4)
+    svg.rect(x + 26 * k, y + 20 * k, 22 * k, 22 * k, P.SKY_DAY, 3)
+
+
+def email_notice():
+    svg = Svg(PW, PH, 'pem')
+    svg.rect(0, 0, PW, PH, mix(P.CREAM, P.WHITE, 0.6))
+    svg.rect(0, 0, PW, 150, P.NAVY)
+    status_bar(svg, False)
+    svg.path(taper([(58, 108), (36, 120), (58, 132)], 8), P.WHITE)
+    svg.rect(110, 106, 200, 22, P.WHITE, 11, 0.9)
+    # the sender and the subject
+    svg.circle(84, 220, 40, mix(P.NAVY, P.SEA, 0.4))
+    house_icon(svg, 84, 222, 0.34, P.WHITE, P.CREAM)
+    svg.rect(144, 196, 240, 20, P.INK, 10, 0.8)
+    svg.rect(144, 230, 160, 14, P.INK, 7, 0.4)
+    # the letter itself
+    svg.rect(34, 300, 532, 700, P.WHITE, 24)
+    house_icon(svg, 300, 440, 1.1, P.CREAM, P.CORAL_DARK)
+    # the warning
+    wx, wy = 400, 470
+    svg.path(smooth([(wx, wy - 60, 0.2), (wx + 62, wy + 50, 0.2), (wx - 62, wy + 50, 0.2)]), '#e0443a')
+    svg.rect(wx - 7, wy - 28, 14, 50, P.WHITE, 7)
+    svg.circle(wx, wy + 36, 8, P.WHITE)
+    for i in range(6):
+        squiggle(svg, 80, 620 + i * 46, 440 if i % 3 != 2 else 300, mix(P.INK, P.WHITE, 0.4), 6, 4, 26)
+    svg.rect(80, 920, 200, 50, '#e0443a', 25)
+    return svg.text()
+
+
+def cake(svg, x, y, k, sponge, cream, top):
+    svg.path(smooth([(x - 70 * k, y, 0.3), (x + 70 * k, y, 0.3), (x + 70 * k, y + 90 * k, 0.3), (x - 70 * k, y + 90 * k, 0.3)]), sponge)
+    svg.rect(x - 70 * k, y + 36 * k, 140 * k, 14 * k, cream)
+    svg.ellipse(x, y, 70 * k, 20 * k, cream)
+    for i in range(5):
+        svg.circle(x - 56 * k + i * 28 * k, y + 10 * k, 10 * k, cream)
+    svg.circle(x, y - 16 * k, 14 * k, top)
+
+
+def social_cakes():
+    svg = Svg(PW, PH, 'psc')
+    svg.rect(0, 0, PW, PH, P.WHITE)
+    status_bar(svg, True)
+    # the café's name and its round picture
+    svg.circle(80, 130, 40, P.TEAL)
+    svg.path(smooth([(60, 130), (100, 130), (106, 154, 0.5), (54, 154, 0.5)]), P.WHITE)
+    svg.path(taper([(98, 136), (114, 124), (118, 112)], 6), P.WHITE)
+    svg.rect(138, 112, 180, 20, P.INK, 10, 0.8)
+    svg.rect(138, 144, 110, 12, P.INK, 6, 0.35)
+    # the photo: cakes on the café's counter
+    y0 = 200
+    svg.rect(0, y0, PW, 560, mix(P.CREAM, P.ROSE, 0.3))
+    svg.rect(0, y0 + 380, PW, 180, P.WOOD)
+    svg.rect(0, y0 + 380, PW, 16, P.WOOD_DARK)
+    for x, y, k, sp, cr, tp in ((150, y0 + 290, 1.2, P.WOOD, P.WHITE, P.CORAL_DARK), (420, y0 + 260, 1.5, mix(P.ROSE, P.CORAL, 0.4), P.WHITE, P.CORAL_DARK),
+                                (290, y0 + 380, 0.9, P.MUSTARD, P.CREAM, P.SAGE)):
+        svg.ellipse(x, y + 96 * k, 100 * k, 18 * k, P.WHITE)
+        cake(svg, x, y, k, sp, cr, tp)
+    # the counter under the photo: a heart and its count
+    heart(svg, 70, 820, 30, P.CORAL)
+    svg.rect(116, 806, 90, 28, P.CORAL, 14, 0.85)
+    svg.circle(280, 820, 26, mix(P.INK, P.WHITE, 0.6))
+    svg.path(smooth([(520, 800, 0), (548, 800, 0), (548, 846, 0), (534, 834, 0), (520, 846, 0)]), mix(P.INK, P.WHITE, 0.6))
+    for i in range(3):
+        squiggle(svg, 40, 900 + i * 44, 500 if i < 2 else 320, mix(P.INK, P.WHITE, 0.45), 6, 4, 26)
+    return svg.text()
+
+
+def lantern(svg, x, y, r, color, glow=True):
+    if glow:
+        svg.circle(x, y, r * 2.4, svg.rad(x, y, r * 2.4, [(0, P.MUSTARD, 0.55), (1, P.MUSTARD, 0.0)]))
+    svg.ellipse(x, y, r, r * 1.15, color)
+    svg.ellipse(x - r * 0.2, y - r * 0.1, r * 0.5, r * 0.7, light(color, 0.5), 0.8)
+    svg.rect(x - r * 0.42, y - r * 1.25, r * 0.84, r * 0.22, dark(color, 0.4), 2)
+    svg.rect(x - r * 0.42, y + r * 1.05, r * 0.84, r * 0.22, dark(color, 0.4), 2)
+
+
+def calendar():
+    svg = Svg(PW, PH, 'pca')
+    svg.rect(0, 0, PW, PH, P.WHITE)
+    svg.rect(0, 0, PW, 240, P.CORAL)
+    status_bar(svg, False)
+    svg.rect(60, 120, 240, 34, P.WHITE, 17, 0.95)
+    svg.path(taper([(490, 124), (510, 140), (490, 156)], 8), P.WHITE)
+    svg.path(taper([(430, 124), (410, 140), (430, 156)], 8), P.WHITE)
+    # the days of the week, then the weeks
+    for c in range(7):
+        svg.rect(48 + c * 74, 280, 30, 12, mix(P.INK, P.WHITE, 0.5), 6)
+    for r in range(5):
+        for c in range(7):
+            x, y = 63 + c * 74, 360 + r * 110
+            if r == 4 and c > 3:
+                continue
+            svg.circle(x, y, 9, mix(P.INK, P.WHITE, 0.35 if c < 5 else 0.6))
+    # the festival's day, circled, with its lantern
+    x, y = 63 + 5 * 74, 360 + 4 * 110 - 110
+    svg.circle(x, y, 46, P.CORAL, 0.2)
+    svg.add('<circle cx="%s" cy="%s" r="44" fill="none" stroke="%s" stroke-width="7"/>' % (n(x), n(y), P.CORAL))
+    lantern(svg, x + 40, y - 54, 20, P.CORAL)
+    svg.rect(40, 900, 520, 120, mix(P.CREAM, P.WHITE, 0.4), 22)
+    lantern(svg, 100, 960, 26, P.CORAL, glow=False)
+    squiggle(svg, 160, 944, 300, P.INK, 6, 4, 26, 0.7)
+    squiggle(svg, 160, 984, 200, P.INK, 5, 3, 26, 0.4)
+    return svg.text()
+
+
+def news_seafront():
+    svg = Svg(PW, PH, 'pnw')
+    svg.rect(0, 0, PW, PH, P.WHITE)
+    status_bar(svg, True)
+    svg.rect(34, 90, 120, 36, P.NAVY, 8)
+    for i in range(2):
+        svg.rect(34, 160 + i * 48, 520 - i * 160, 28, P.INK, 14, 0.85)
+    # the seafront as it is, and the glass tower drawn over it
+    y0, h = 280, 470
+    cid = svg.clip('M0 %sh%sv%sh-%sz' % (y0, PW, h, PW))
+    svg.open(clip=cid)
+    svg.rect(0, y0, PW, h, svg.lin(0, y0, 0, y0 + h, [(0, mix(P.SKY_DAY, P.WHITE, 0.3)), (1, P.SKY_DAY)]))
+    svg.rect(0, y0 + 360, PW, 110, P.SEA)
+    for i, (x, w, hh, col) in enumerate(((20, 80, 120, P.CORAL), (100, 70, 150, P.MUSTARD), (170, 90, 110, P.SAGE), (260, 70, 140, P.ROSE),
+                                          (480, 100, 120, P.CREAM))):
+        svg.rect(x, y0 + 360 - hh, w, hh, col)
+        svg.path(smooth([(x - 6, y0 + 360 - hh, 0), (x + w / 2, y0 + 360 - hh - 40, 0), (x + w + 6, y0 + 360 - hh, 0)]), dark(col, 0.3))
+        svg.rect(x + w * 0.3, y0 + 360 - hh + 40, w * 0.4, w * 0.4, P.SKY_DAY, 3)
+    # the tower
+    tx = 330
+    svg.path(poly([(tx, y0 + 360), (tx + 140, y0 + 360), (tx + 130, y0 + 20), (tx + 20, y0 + 60)]),
+             svg.lin(tx, 0, tx + 140, 0, [(0, mix(P.SEA, P.WHITE, 0.5)), (1, mix(P.NAVY, P.SEA, 0.5))]), 0.92)
+    for i in range(8):
+        yy = y0 + 80 + i * 36
+        svg.line('M%s %sL%s %s' % (n(tx + 18), n(yy + (8 - i) * 1.5), n(tx + 132), n(yy - 2)), P.WHITE, 3, 0.6)
+    for i in range(3):
+        xx = tx + 40 + i * 34
+        svg.line('M%s %sL%s %s' % (n(xx), n(y0 + 360), n(xx - 4), n(y0 + 50 - i * 8)), P.WHITE, 2.5, 0.45)
+    # cranes
+    for cx0, hh in ((150, 300), (520, 260)):
+        svg.rect(cx0 - 6, y0 + 360 - hh, 12, hh, P.MUSTARD)
+        svg.rect(cx0 - 110, y0 + 360 - hh, 190, 10, P.MUSTARD)
+        svg.line('M%s %sL%s %s' % (n(cx0 - 90), n(y0 + 370 - hh), n(cx0 - 90), n(y0 + 440 - hh)), P.INK, 2)
+        svg.rect(cx0 - 100, y0 + 440 - hh, 20, 16, P.INK)
+    svg.close()
+    for i in range(5):
+        squiggle(svg, 40, 800 + i * 48, 520 if i % 3 != 2 else 340, mix(P.INK, P.WHITE, 0.4), 6, 4, 26)
+    return svg.text()
+
+
+def photo_lanterns():
+    svg = Svg(PW, PH, 'ppl')
+    svg.rect(0, 0, PW, PH, svg.lin(0, 0, 0, PH, [(0, P.SKY_NIGHT), (0.7, P.SKY_DUSK), (1, mix(P.SKY_DUSK, P.CORAL, 0.4))]))
+    rnd = random.Random('stars')
+    svg.path(dots_d([(rnd.uniform(0, PW), rnd.uniform(0, 600), rnd.uniform(1, 2.5)) for i in range(40)]), P.WHITE, 0.7)
+    # lanterns rising over the roofs
+    for i in range(14):
+        x, y = rnd.uniform(40, 560), rnd.uniform(120, 760)
+        r = 10 + (y / 760) * 26
+        lantern(svg, x, y, r, (P.CORAL, P.MUSTARD, P.ROSE)[i % 3])
+    roofs = [(0, 880), (60, 820), (120, 860), (120, 780), (200, 720, 0), (280, 780, 0), (280, 840), (360, 800), (420, 860),
+             (420, 760), (480, 700, 0), (540, 760, 0), (540, 830), (PW, 800), (PW, PH), (0, PH)]
+    svg.path(poly(roofs), mix(P.NAVY_DARK, P.INK, 0.3))
+    for x, y in ((160, 820), (330, 860), (470, 800), (70, 900), (520, 880)):
+        svg.rect(x, y, 26, 34, P.MUSTARD, 3, 0.85)
+    # a string of lanterns across the square
+    pts = [(0, 880), (150, 930), (300, 950), (450, 930), (PW, 880)]
+    svg.line(curve(pts), P.INK, 3)
+    for t in range(1, 10):
+        x = t * 60
+        y = 880 + math.sin(t / 10 * math.pi) * 68 + 14
+        lantern(svg, x, y, 12, (P.CORAL, P.MUSTARD)[t % 2])
+    svg.rect(0, 0, PW, 90, P.INK, opacity=0.3)
+    status_bar(svg, False)
+    return svg.text()
+
+
+def phone_screens():
+    return [(1, call_screen('Mother', P.CORAL)), (2, call_screen('Mike', P.SEA)), (3, call_screen('Mark', P.TEAL)),
+            (4, chat_emma()), (5, chat_mark()), (6, chat_mike()), (7, photo_selfie()), (8, email_notice()),
+            (9, social_cakes()), (10, calendar()), (11, news_seafront()), (12, photo_lanterns())]
 
 
 # ---------------------------------------------------------------------------------------------

@@ -54,7 +54,7 @@ HAIR = {
     'Caleb': ('#2c2624', '#1b1615', '#544945'),
 }
 EYES = {
-    'Kate': '#4c9a58', 'Mike': '#5a3520', 'Mark': '#4a8fc4', 'Emma': '#4a2e1e',
+    'Kate': '#4c9a58', 'Mike': '#7a4a2a', 'Mark': '#4a8fc4', 'Emma': '#4a2e1e',
     'Father': '#6d8ea6', 'Mother': '#6b9a62', 'Andrew': '#5aa468', 'Sam': '#6a4224',
     'Sophie': '#6a3d1c', 'Barrtender': '#6a8ca2', 'Caleb': '#8aa4b4',
 }
