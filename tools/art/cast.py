@@ -25,8 +25,15 @@ CX = 450
 # ---------------------------------------------------------------------------------------------
 # Numbers, colours, SVG text
 
+PRECISION = [1]
+
+
 def n(v):
-    """A coordinate in SVG: one decimal, no trailing zero, never '-0'."""
+    """A coordinate in SVG: one decimal (none for the big figures, where a unit is less than a
+    pixel on screen), no trailing zero, never '-0'."""
+    if not PRECISION[0]:
+        r = int(round(v + 0.0))
+        return '%d' % r
     r = round(v + 0.0, 1)
     if r == 0:
         return '0'
@@ -580,19 +587,33 @@ def draw_shoe(svg, kind, color, x, side, skin=None, sole=None):
                          (x - 34, fy - 40), (x - 33, y0 - 20)]), color)
         svg.path(smooth([(x + 8, y0 - 168), (x + 30, y0 - 170, 0.5), (x + 34, y0 - 20), (x + 34, fy - 40),
                          (x + 14, fy - 40)]), sh)
+    if kind in ('flat', 'loafer'):
+        # the foot shows down to the vamp; a low shoe round the toes
+        svg.path(smooth([(x - 18, y0 - 10), (x + 18, y0 - 10), (x + 26, fy - 40), (tx + 30, fy - 20), (tx, fy - 8),
+                         (tx - 30, fy - 20), (x - 26, fy - 40)]), skin)
+        svg.path(smooth([(x + 6, y0 - 6), (x + 18, y0 - 10), (x + 26, fy - 40), (tx + 28, fy - 24), (x + 12, fy - 36)]),
+                 dark(skin, 0.12), 0.8)
+        svg.path(smooth([(tx - 40, fy - 14, 0.6), (tx + 41, fy - 13, 0.6), (tx + 30, fy + 1, 0.6), (tx - 30, fy + 1, 0.6)]), sole)
+        vamp = 50 if kind == 'loafer' else 38
+        d = smooth([(tx - 38, fy - 26), (tx - 24, fy - vamp + 2), (tx, fy - vamp - 2), (tx + 24, fy - vamp + 2), (tx + 38, fy - 26),
+                    (tx + 36, fy - 8), (tx + 24, fy - 1), (tx - 24, fy - 1), (tx - 36, fy - 8)])
+        svg.path(d, color)
+        svg.path(smooth([(tx + 12, fy - vamp + 2), (tx + 24, fy - vamp + 2), (tx + 38, fy - 26), (tx + 36, fy - 8), (tx + 24, fy - 1),
+                         (tx + 18, fy - 16)]), sh)
+        svg.path(taper([(tx - 26, fy - 24), (tx - 14, fy - vamp + 6), (tx + 2, fy - vamp + 2)], 5), light(color, 0.45), 0.7)
+        if kind == 'loafer':
+            svg.path(taper([(tx - 14, fy - vamp + 10), (tx, fy - vamp + 16), (tx + 14, fy - vamp + 10)], 5), dark(color, 0.35))
+        else:
+            svg.circle(tx, fy - vamp + 4, 5, light(color, 0.4))
+        return
     # shaft over the instep, then the toe box, then the sole under it
-    h = 50 if kind in ('flat', 'loafer') else 42
+    h = 42
     svg.ellipse(tx, fy - 13, 41, 14, sole)
-    svg.path(smooth([(x - 26, y0 + (14 if kind in ('flat', 'loafer') else 0), 0.5),
-                     (x + 26, y0 + (14 if kind in ('flat', 'loafer') else 0), 0.5),
-                     (x + 33, fy - h), (x - 33, fy - h)]), color if kind not in ('flat', 'loafer') else skin)
+    svg.path(smooth([(x - 26, y0, 0.5), (x + 26, y0, 0.5), (x + 33, fy - h), (x - 33, fy - h)]), color)
     svg.ellipse(tx, fy - 27, 38, 25, color)
     svg.path(smooth([(tx + 10, fy - 50), (tx + 30, fy - 44), (tx + 38, fy - 26), (tx + 28, fy - 8),
                      (tx + 8, fy - 3), (tx + 22, fy - 24)]), sh)
     svg.path(taper([(tx - 26, fy - 30), (tx - 14, fy - 42), (tx + 2, fy - 46)], 6), light(color, 0.45), 0.7)
-    if kind in ('flat', 'loafer'):
-        svg.path(smooth([(x - 30, fy - 46), (x + 30, fy - 48), (x + 22, fy - 38), (x - 22, fy - 36)]), skin)
-        svg.path(taper([(x - 26, fy - 44), (x, fy - 38), (x + 26, fy - 46)], 3), dark(color, 0.3), 0.8)
     if kind == 'sneaker':
         svg.path(smooth([(tx - 40, fy - 18, 0.6), (tx + 41, fy - 17, 0.6), (tx + 30, fy, 0.6), (tx - 30, fy, 0.6)]), sole)
         for i in range(3):
@@ -1014,7 +1035,11 @@ def draw_arm(svg, look, fig, side, dress):
 
 def draw_figure(look, dress_no):
     svg = Svg(900, 1800, '%s%d' % (look.folder[:2].lower(), dress_no))
-    figure_into(svg, look, dress_no)
+    PRECISION[0] = 0
+    try:
+        figure_into(svg, look, dress_no)
+    finally:
+        PRECISION[0] = 1
     return svg.text()
 
 
@@ -1038,8 +1063,14 @@ def figure_into(svg, look, dress_no, legs=True):
         for s in (-1, 1):
             limb(svg, fig.legs[s], sk, 0.3, sh=sks)
         kind, color = dress.shoes[:2]
+        foot = sk
+        if dress.legs and kind in ('oxford', 'loafer', 'sneaker', 'boot'):
+            # socks where the trousers end
+            foot = P.WHITE if kind == 'sneaker' else mix(P.NAVY_DARK, P.INK, 0.4)
+            for s in (-1, 1):
+                limb(svg, sub(fig.legs[s], 0.86, 1.0, 1.0, 3), foot, 0.3, cap0=False)
         for s in (-1, 1):
-            draw_shoe(svg, kind, color, fig.legs[s][-1][0], s, skin=sk, sole=dress.shoes[2] if len(dress.shoes) > 2 else None)
+            draw_shoe(svg, kind, color, fig.legs[s][-1][0], s, skin=foot, sole=dress.shoes[2] if len(dress.shoes) > 2 else None)
     neck_and_trunk(svg, look, fig)
     if dress.legs and legs:
         dress.legs(svg, fig)
@@ -1217,7 +1248,7 @@ def kate_dress_5(fig):
     gown = mix(P.SEA_DARK, P.NAVY, 0.35)
 
     def body(svg, fig):
-        g_skirt(svg, fig, gown, FLOOR_Y - 16, flare=120, folds=6, wave=8, top_y=WAIST_Y + 4)
+        g_skirt(svg, fig, gown, FLOOR_Y - 14, flare=120, folds=6, wave=5, top_y=WAIST_Y + 4)
         d = g_bodice(svg, fig, gown, 'v', depth=170, bottom=WAIST_Y + 20, strap=14, straps_out=8)
         # a sash of light across the waist and a sparkle of sequins on the bodice
         g_belt(svg, fig, light(gown, 0.35), WAIST_Y + 10, None, w=12, ease=4)
@@ -1234,10 +1265,10 @@ def kate_dress_6(fig):
 
     def body(svg, fig):
         d1 = g_skirt(svg, fig, base, KNEE_Y + 120, flare=60, folds=5, wave=10, sh=mix(base, P.SEA, 0.3))
-        flowers(svg, d1, P.CORAL, P.MUSTARD, seed='k6s', step=72, area=(250, WAIST_Y, 680, KNEE_Y + 150))
+        flowers(svg, d1, P.CORAL, P.MUSTARD, seed='k6s', step=84, r=10, area=(250, WAIST_Y, 680, KNEE_Y + 150))
         d2 = g_top(svg, fig, base, ease=6, bottom=WAIST_Y + 14, neckline=neck_curve(fig, 60, 22, 'square'),
                    sh=mix(base, P.SEA, 0.3))
-        flowers(svg, d2, P.CORAL, P.MUSTARD, seed='k6t', step=72, area=(300, 460, 620, WAIST_Y + 20))
+        flowers(svg, d2, P.CORAL, P.MUSTARD, seed='k6t', step=84, r=10, area=(300, 460, 620, WAIST_Y + 20))
         g_belt(svg, fig, P.MUSTARD, WAIST_Y + 8, None, w=14, ease=5)
 
     sl = [Sleeve(base, 0.3, 12, cuff=mix(base, P.SEA, 0.2))]
@@ -1647,18 +1678,16 @@ def g_apron(svg, fig, color, hem_y, bib_top=520, sh=None, strap=None, pocket=Tru
 
 
 def g_knit(svg, d, color, x0=290, x1=620, y0=430, y1=1000, gap=30):
-    """Knitted ribs: soft vertical chains."""
+    """Knitted ribs: columns of short stitches."""
     cid = svg.clip(d)
     svg.open(clip=cid)
+    cols = []
     x = x0
     while x < x1:
-        pts = []
-        y = y0
-        while y < y1:
-            pts.append((x, y))
-            y += 40
-        svg.path(taper(pts, 4), color, 0.5)
+        cols.append('M%s %sV%s' % (n(x), n(y0), n(y1)))
         x += gap
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round" '
+            'stroke-dasharray="12 14" opacity="0.45"/>' % (''.join(cols), color))
     svg.close()
 
 
@@ -2161,7 +2190,7 @@ def emma_dress_1(fig):
 
 
 def emma_dress_2(fig):
-    dress = mix(P.TEAL, P.MUSTARD, 0.15)
+    dress = mix(P.ROSE, P.CORAL, 0.35)
 
     def body(svg, fig):
         g_skirt(svg, fig, dress, KNEE_Y - 60, flare=56, folds=4, wave=10)
@@ -2579,20 +2608,9 @@ def make_sam():
 def braid(svg, pts, r, color, mark):
     nodes = [(x, y, r * (1 - 0.25 * i / (len(pts) - 1))) for i, (x, y) in enumerate(pts)]
     svg.path(tube(nodes), color)
-    # the plaits: short slanted marks down the braid
-    left, right = offsets(nodes)
-    marks = []
-    m = len(nodes)
-    steps = int(math.hypot(pts[-1][0] - pts[0][0], pts[-1][1] - pts[0][1]) / (r * 1.6))
-    for i in range(1, steps):
-        t = i / steps
-        a = along(nodes, t)
-        b = along(nodes, min(1.0, t + 0.02))
-        dx, dy = _norm(b[0] - a[0], b[1] - a[1])
-        nx, ny = dy, -dx
-        rr = a[2] * 0.8
-        marks.append('M%s %sL%s %s' % (n(a[0] + nx * rr), n(a[1] + ny * rr), n(a[0] + dx * rr * 0.8), n(a[1] + dy * rr * 0.8)))
-    svg.line(''.join(marks), mark, 2.2, 0.8)
+    # the plaits: short bars down the braid
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-dasharray="2.5 %s" opacity="0.75"/>'
+            % (curve(pts), mark, n(r * 1.4), n(r * 1.5)))
 
 
 def sophie_braids(h, side, count, x0, x1, y_end, seed, front=False):
@@ -2675,7 +2693,7 @@ def sophie_dress_3(fig):
     gown = mix(P.MUSTARD, P.WOOD, 0.25)
 
     def body(svg, fig):
-        g_skirt(svg, fig, gown, FLOOR_Y - 20, flare=90, folds=6, wave=8, top_y=WAIST_Y + 4)
+        g_skirt(svg, fig, gown, FLOOR_Y - 14, flare=90, folds=6, wave=5, top_y=WAIST_Y + 4)
         g_bodice(svg, fig, gown, 'v', depth=150, bottom=WAIST_Y + 20, strap=18, straps_out=-4)
         rnd = random.Random('soph3')
         svg.path(dots_d([(CX + rnd.uniform(-110, 130), rnd.uniform(WAIST_Y + 40, 1700), rnd.uniform(1.5, 3)) for i in range(60)]),
