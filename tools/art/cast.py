@@ -453,8 +453,9 @@ class Figure:
             E = (CX + side * (b.shw + 14), WAIST_Y - 30, ex)
             W = (CX - side * (b.chest - 30), 640 if side < 0 else 676, wx)
         elif p == 'clasp':
+            # the hands meet in front, the right one lying over the left
             E = (CX + side * (b.shw + 2), WAIST_Y - 8, ex)
-            W = (CX + side * 40, HIP_Y + 8, wx)
+            W = (CX + side * 14 + 4, HIP_Y + 4 + side * 8, wx)
         elif p == 'behind':
             E = (CX + side * (b.shw + 10), WAIST_Y - 14, ex)
             W = (CX + side * (b.waist - 20), WAIST_Y + 100, wx)
@@ -635,7 +636,9 @@ class Sleeve:
 
 
 def draw_sleeve(svg, spine, sl):
-    nodes = sub(spine, sl.start, sl.end, sl.ease, 7)
+    # a sleeve sits close on the shoulder and hangs looser towards the cuff
+    nodes = sub(spine, sl.start, sl.end, 0.0, 7)
+    nodes = [(x, y, r + sl.ease * (0.35 + 0.65 * min(1.0, i / 3.0))) for i, (x, y, r) in enumerate(nodes)]
     # the shoulder end is hidden inside the torso; the wrist end is open
     limb(svg, nodes, sl.color, 0.28, cap0=True, cap1=False)
     e = spine[2]
@@ -2264,9 +2267,17 @@ def father_beard(svg, look, fig):
     strands(svg, [[(h.cx - 28, h.mouth_y - 10), (h.cx - 14, h.mouth_y - 4)], [(h.cx + 28, h.mouth_y - 10), (h.cx + 14, h.mouth_y - 4)]], Hd, 3, 0.8)
 
 
-def belly_shade(svg, fig, color):
+def belly_shade(svg, fig, color, clip_d=None):
+    """The round of the belly: a light on its upper left, a shadow under it."""
     b = fig.b
-    fold(svg, [(CX - b.waist * 0.7, WAIST_Y + 50), (CX + fig.shift, WAIST_Y + 86), (CX + b.waist * 0.75, WAIST_Y + 46)], 12, dark(color, 0.2), 0.6)
+    if clip_d:
+        svg.open(clip=svg.clip(clip_d))
+    x, y = CX + fig.shift * 0.5, WAIST_Y + 10
+    svg.ellipse(x - 24, y - 10, b.waist * 0.8, 96, light(color, 0.1), 0.45, rot=-15)
+    svg.path(smooth([(x - b.waist, y + 40), (x - b.waist * 0.4, y + 112), (x + b.waist * 0.5, y + 100), (x + b.waist + 4, y + 20),
+                     (x + b.waist + 20, y + 150), (x - b.waist - 20, y + 150)]), dark(color, 0.16), 0.9)
+    if clip_d:
+        svg.close()
 
 
 def father_dress_1(fig):
@@ -2278,8 +2289,8 @@ def father_dress_1(fig):
     def body(svg, fig):
         g_top(svg, fig, shirt, ease=8, bottom=HIP_Y + 20, neckline=neck_curve(fig, 30, 2, 'v'))
         g_collar(svg, fig, shirt, tip_y=NECK_Y + 44)
-        g_apron(svg, fig, apron, KNEE_Y - 20, bib_top=560, strap=NAVY_STRAP, pocket=True)
-        belly_shade(svg, fig, apron)
+        d = g_apron(svg, fig, apron, KNEE_Y - 20, bib_top=560, strap=NAVY_STRAP, pocket=True)
+        belly_shade(svg, fig, apron, d)
         # the café's kettle on the bib
         svg.path(smooth([(CX - 18, 610), (CX + 18, 610), (CX + 24, 640, 0.5), (CX - 24, 640, 0.5)]), P.WHITE, 0.85)
         svg.path(taper([(CX + 20, 618), (CX + 34, 608), (CX + 38, 598)], 5), P.WHITE, 0.85)
@@ -2298,14 +2309,14 @@ def father_dress_2(fig):
         g_trousers(svg, fig, '#7d7a78', 'chino', hem=0.96, ease=10)
 
     def body(svg, fig):
-        g_top(svg, fig, shirt, ease=8, bottom=HIP_Y + 20, neckline=neck_curve(fig, 30, 2, 'v'))
-        stripes(svg, smooth(trunk_path(fig, 8, HIP_Y + 20)), P.SEA, 30, 3, vertical=True, opacity=0.5)
+        d = g_top(svg, fig, shirt, ease=8, bottom=HIP_Y + 20, neckline=neck_curve(fig, 30, 2, 'v'))
+        stripes(svg, d, P.SEA, 30, 3, vertical=True, opacity=0.5)
+        belly_shade(svg, fig, shirt, d)
         g_collar(svg, fig, shirt, tip_y=NECK_Y + 44)
         d = g_jacket(svg, fig, cardi, gap=(10, 22, 40), hem_y=HIP_Y + 50, ease=16, lapel_break=660, flare=6,
                      buttons=(P.WOOD_DARK, 4))
         for dd in d:
             g_knit(svg, dd, dark(cardi, 0.14), gap=30)
-        belly_shade(svg, fig, cardi)
 
     return Dress(body, [Sleeve(cardi, 0.97, 12, cuff=dark(cardi, 0.08))], legs=legs, shoes=('loafer', P.WOOD_DARK))
 
@@ -2317,7 +2328,8 @@ def father_dress_3(fig):
         g_trousers(svg, fig, suit, 'suit', hem=0.96, ease=12)
 
     def body(svg, fig):
-        g_top(svg, fig, P.WHITE, ease=8, bottom=HIP_Y, neckline=neck_curve(fig, 8, 0))
+        d = g_top(svg, fig, P.WHITE, ease=8, bottom=HIP_Y, neckline=neck_curve(fig, 8, 0))
+        belly_shade(svg, fig, P.WHITE, d)
         g_collar(svg, fig, P.WHITE, tip_y=NECK_Y + 44)
         g_tie(svg, fig, P.TEAL_DARK, 220, stripes=P.MUSTARD)
         g_jacket(svg, fig, suit, gap=(30, 44, 76), hem_y=HIP_Y + 60, ease=16, lapel=light(suit, 0.1), lapel_break=650,
@@ -3366,7 +3378,52 @@ def build(resources_dir):
     return written
 
 
+SIZES = {'Dresses': (900, 1800), 'Expressions': (360, 360), 'Phone': (600, 1100)}
+FORBIDDEN = ('<text', '<image', '<filter', '<script', '<!ENTITY', '<!DOCTYPE', 'href=', '<foreignObject')
+
+
+def check(resources_dir):
+    """Problems with the committed pictures: stale against this generator, not well formed,
+    wrong size, or using what the game's renderer must not meet."""
+    import tempfile
+    import xml.etree.ElementTree as ET
+    problems = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for fresh in build(tmp):
+            rel = os.path.relpath(fresh, tmp)
+            kept = os.path.join(resources_dir, rel)
+            with open(fresh, 'rb') as f:
+                want = f.read()
+            if not os.path.exists(kept):
+                problems.append('%s: missing' % rel)
+                continue
+            with open(kept, 'rb') as f:
+                have = f.read()
+            if have != want:
+                problems.append('%s: differs from what the generator draws (run tools/art/cast.py)' % rel)
+            text = have.decode('utf-8')
+            for word in FORBIDDEN:
+                if word in text:
+                    problems.append('%s: contains %s' % (rel, word))
+            try:
+                root = ET.fromstring(text)
+            except ET.ParseError as e:
+                problems.append('%s: not well formed: %s' % (rel, e))
+                continue
+            w, h = SIZES[rel.split(os.sep)[0]]
+            if root.get('viewBox') != '0 0 %d %d' % (w, h):
+                problems.append('%s: view box %s, expected 0 0 %d %d' % (rel, root.get('viewBox'), w, h))
+    return problems
+
+
 if __name__ == '__main__':
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join('assets', 'Data', 'Resources')
+    args = [a for a in sys.argv[1:] if a != '--check']
+    out = args[0] if args else os.path.join('assets', 'Data', 'Resources')
+    if '--check' in sys.argv[1:]:
+        found = check(out)
+        for line in found:
+            print(line)
+        print('cast: %s' % ('%d problems' % len(found) if found else 'pictures up to date'))
+        sys.exit(1 if found else 0)
     files = build(out)
     print('cast: %d pictures in %s' % (len(files), out))
