@@ -41,6 +41,13 @@ def n(v):
     return s[:-2] if s.endswith('.0') else s
 
 
+def op(v):
+    """An opacity, a gradient offset or a stroke width: never rounded to whole units."""
+    s = '%.2f' % round(v + 0.0, 2)
+    s = s.rstrip('0').rstrip('.')
+    return '0' if s in ('', '-0') else s
+
+
 def _rgb(h):
     h = h.lstrip('#')
     return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
@@ -84,26 +91,26 @@ class Svg:
         self.body.append(s)
 
     def path(self, d, fill, opacity=None, extra=''):
-        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        o = '' if opacity is None else ' opacity="%s"' % op(opacity)
         self.add('<path d="%s" fill="%s"%s%s/>' % (d, fill, o, extra))
 
     def line(self, d, color, width, opacity=None, cap='round'):
-        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        o = '' if opacity is None else ' opacity="%s"' % op(opacity)
         self.add('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="%s"'
-                 ' stroke-linejoin="round"%s/>' % (d, color, n(width), cap, o))
+                 ' stroke-linejoin="round"%s/>' % (d, color, op(width), cap, o))
 
     def circle(self, x, y, r, fill, opacity=None):
-        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        o = '' if opacity is None else ' opacity="%s"' % op(opacity)
         self.add('<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (n(x), n(y), n(r), fill, o))
 
     def ellipse(self, x, y, rx, ry, fill, opacity=None, rot=0):
-        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        o = '' if opacity is None else ' opacity="%s"' % op(opacity)
         t = '' if not rot else ' transform="rotate(%s %s %s)"' % (n(rot), n(x), n(y))
         self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s/>'
                  % (n(x), n(y), n(rx), n(ry), fill, o, t))
 
     def rect(self, x, y, w, h, fill, rx=0, opacity=None):
-        o = '' if opacity is None else ' opacity="%s"' % n(opacity)
+        o = '' if opacity is None else ' opacity="%s"' % op(opacity)
         r = '' if not rx else ' rx="%s"' % n(rx)
         self.add('<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s/>'
                  % (n(x), n(y), n(w), n(h), r, fill, o))
@@ -123,7 +130,7 @@ class Svg:
         gid = self.uid('g')
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
         st = ''.join('<stop offset="%s" stop-color="%s"%s/>'
-                     % (n(o), c, '' if a is None else ' stop-opacity="%s"' % n(a))
+                     % (op(o), c, '' if a is None else ' stop-opacity="%s"' % op(a))
                      for o, c, a in [(s + (None,))[:3] for s in stops])
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s'
                          '</linearGradient>' % (gid, n(x1), n(y1), n(x2), n(y2), units, st))
@@ -132,7 +139,7 @@ class Svg:
     def rad(self, x, y, r, stops):
         gid = self.uid('g')
         st = ''.join('<stop offset="%s" stop-color="%s"%s/>'
-                     % (n(o), c, '' if a is None else ' stop-opacity="%s"' % n(a))
+                     % (op(o), c, '' if a is None else ' stop-opacity="%s"' % op(a))
                      for o, c, a in [(s + (None,))[:3] for s in stops])
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s" '
                          'gradientUnits="userSpaceOnUse">%s</radialGradient>'
@@ -146,7 +153,7 @@ class Svg:
         if clip:
             a += ' clip-path="url(#%s)"' % clip
         if opacity is not None:
-            a += ' opacity="%s"' % n(opacity)
+            a += ' opacity="%s"' % op(opacity)
         self.add('<g%s>' % a)
 
     def close(self):
@@ -906,9 +913,6 @@ def g_collar(svg, fig, color, spread=1.0, tip_y=None, sh=None, wide=False):
             pts = list(reversed(pts))
         svg.path(smooth([(x + side * 3, y + 5) + tuple(r) for (x, y, *r) in pts]), sh, 0.6)
         svg.path(smooth(pts), color)
-    # the band behind the neck
-    svg.path(smooth([(CX - b.neck - 2, NECK_Y - 22), (CX, NECK_Y - 30), (CX + b.neck + 2, NECK_Y - 22),
-                     (CX + b.neck - 4, NECK_Y - 10), (CX, NECK_Y - 16), (CX - b.neck + 4, NECK_Y - 10)]), sh)
 
 
 def g_tie(svg, fig, color, length=230, sh=None, stripes=None):
@@ -973,15 +977,16 @@ def draw_head(svg, look, with_ears=True):
                      (c + w * 0.84, h.y(0.35))]), sks, 0.75)
     svg.close()
     if look.freckles:
+        # a dusting over the nose and the tops of the cheeks
         rnd = random.Random(look.folder)
         col = mix(sks, '#b0714f', 0.45)
-        for s in (-1, 1):
-            for i in range(7):
-                fx = c + s * (30 + rnd.uniform(0, 34))
-                fy = h.nose_y - 10 + rnd.uniform(-12, 10) + abs(fx - c) * 0.1
-                svg.circle(fx, fy, rnd.uniform(1.4, 2.3), col, 0.55)
-        for i in range(4):
-            svg.circle(c + rnd.uniform(-12, 12), h.nose_y - 24 + rnd.uniform(-6, 6), rnd.uniform(1.2, 1.8), col, 0.5)
+        dots = []
+        for i in range(18):
+            t = rnd.uniform(-1, 1)
+            fx = c + t * 64
+            fy = h.nose_y - 20 + abs(t) ** 2 * 10 + rnd.uniform(-9, 9)
+            dots.append((fx, fy, 2))
+        svg.path(dots_d(dots), col, 0.4)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1312,7 +1317,7 @@ FACES = {
     4: Expr(open=1.3, pupil=0.8, brow=(16, 14), mouth='o'),
     5: Expr(open=0.8, slant=0.7, brow=(-10, 5), mouth='angry'),
     6: Expr(open=0.85, lower=0.15, look=(-4, 4), brow=(5, -1), mouth='shy', blush=1.0, lines=True),
-    7: Expr(open=0.95, look=(5, -4), brow=(6, -3), brow_l=(-2, 2), mouth='hmm', sweat=False),
+    7: Expr(open=0.95, look=(5, -4), brow=(9, -2), brow_l=(3, 0), mouth='wavy', sweat=True),
 }
 
 
@@ -1523,6 +1528,10 @@ def draw_face(svg, look, e):
         draw_eye(svg, look, s, e)
         draw_brow(svg, look, s, e)
     draw_mouth(svg, look, e)
+    if e.sweat:
+        x, y = h.cx + h.w * 0.72, h.brow_y - 14
+        svg.path(smooth([(x, y - 16, 0), (x + 9, y + 2), (x, y + 10), (x - 9, y + 2)]), '#bfe4f2', 0.95)
+        svg.ellipse(x - 2, y + 1, 2.5, 4, P.WHITE, 0.9)
     if look.glasses:
         look.glasses(svg, look, e)
     if tr:
@@ -1558,20 +1567,15 @@ def stripes(svg, d, color, gap=26, w=9, angle=0.0, y0=380, y1=1800, x0=200, x1=7
 
 
 def checks(svg, d, color, color2, gap=40, w=14):
+    """Tartan: dark bands both ways, a thin bright thread between them."""
     cid = svg.clip(d)
     svg.open(clip=cid)
-    x = 200
-    while x < 720:
-        svg.rect(x, 380, w, 1400, color, opacity=0.55)
-        x += gap
-    y = 380
-    while y < 1780:
-        svg.rect(200, y, 520, w, color, opacity=0.45)
-        y += gap
-    x = 212
-    while x < 720:
-        svg.rect(x, 380, 3, 1400, color2, opacity=0.6)
-        x += gap
+    xs = range(200, 720, gap)
+    ys = range(380, 1780, gap)
+    svg.path(''.join('M%d 380h%dv1400h-%dz' % (x, w, w) for x in xs), color, 0.5)
+    svg.path(''.join('M200 %dh520v%dh-520z' % (y, w) for y in ys), color, 0.5)
+    svg.path(''.join('M%d 380h3v1400h-3z' % (x + w + 12) for x in xs) +
+             ''.join('M200 %dh520v3h-520z' % (y + w + 12) for y in ys), color2, 0.55)
     svg.close()
 
 
@@ -1767,7 +1771,7 @@ def glasses_round(svg, look, e, r=29, color='#2f2522', th=3.5):
     for s in (-1, 1):
         svg.circle(h.cx + s * x, ey, r, '#ffffff', 0.12)
         svg.add('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="%s"/>'
-                % (n(h.cx + s * x), n(ey), n(r), color, n(th)))
+                % (n(h.cx + s * x), n(ey), n(r), color, op(th)))
         svg.line(curve([(h.cx + s * (x + r), ey - 4), (h.cx + s * (h.w + 2), ey - 8)]), color, th)
         svg.path(taper([(h.cx + s * x - r * 0.5, ey - r * 0.6), (h.cx + s * x - r * 0.1, ey - r * 0.8),
                         (h.cx + s * x + r * 0.3, ey - r * 0.75)], 3), '#ffffff', 0.6)
@@ -1780,9 +1784,8 @@ def glasses_square(svg, look, e, w=30, hh=22, color='#4a3a34', th=5):
     x = look.eye.get('x', 42)
     for s in (-1, 1):
         gx = h.cx + s * x
-        d = 'M%s %sh%sv%sh%sz' % (n(gx - w), n(ey - hh), n(2 * w), n(2 * hh), n(-2 * w))
         svg.add('<rect x="%s" y="%s" width="%s" height="%s" rx="7" fill="#ffffff" fill-opacity="0.12" stroke="%s" stroke-width="%s"/>'
-                % (n(gx - w), n(ey - hh), n(2 * w), n(2 * hh), color, n(th)))
+                % (n(gx - w), n(ey - hh), n(2 * w), n(2 * hh), color, op(th)))
         svg.line(curve([(gx + s * w, ey - hh + 6), (h.cx + s * (h.w + 2), ey - 10)]), color, th)
         svg.path(taper([(gx - w * 0.6, ey - hh * 0.5), (gx - w * 0.2, ey - hh * 0.75), (gx + w * 0.2, ey - hh * 0.75)], 3), '#ffffff', 0.6)
     svg.line(curve([(h.cx - x + w, ey - 6), (h.cx, ey - 10), (h.cx + x - w, ey - 6)]), color, th)
@@ -2622,7 +2625,7 @@ def braid(svg, pts, r, color, mark):
     svg.path(tube(nodes), color)
     # the plaits: short bars down the braid
     svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-dasharray="2.5 %s" opacity="0.75"/>'
-            % (curve(pts), mark, n(r * 1.4), n(r * 1.5)))
+            % (curve(pts), mark, op(r * 1.4), op(r * 1.5)))
 
 
 def sophie_braids(h, side, count, x0, x1, y_end, seed, front=False):
@@ -3379,7 +3382,9 @@ def build(resources_dir):
 
 
 SIZES = {'Dresses': (900, 1800), 'Expressions': (360, 360), 'Phone': (600, 1100)}
-FORBIDDEN = ('<text', '<image', '<filter', '<script', '<!ENTITY', '<!DOCTYPE', 'href=', '<foreignObject')
+FORBIDDEN = ('<text', '<image', '<filter', '<script', '<!ENTITY', '<!DOCTYPE', 'href=', '<foreignObject',
+             # a shape drawn invisible is always a slip (an opacity rounded away)
+             'opacity="0"', 'stroke-width="0"')
 
 
 def check(resources_dir):
