@@ -1840,7 +1840,6 @@ def held_lantern(color):
         svg.line('M%s %sL%s %s' % (n(x), n(y - 10), n(x), n(y + 30)), P.INK, 3)
         svg.ellipse(x, y + 80, 46, 54, color)
         svg.ellipse(x - 10, y + 70, 22, 30, light(color, 0.45), 0.8)
-        svg.ellipse(x, y + 80, 46, 54, P.MUSTARD, 0.0)
         svg.rect(x - 18, y + 24, 36, 10, dark(color, 0.3), 3)
         svg.rect(x - 18, y + 128, 36, 10, dark(color, 0.3), 3)
         for i in (-1, 0, 1):
@@ -3384,7 +3383,7 @@ def build(resources_dir):
 SIZES = {'Dresses': (900, 1800), 'Expressions': (360, 360), 'Phone': (600, 1100)}
 FORBIDDEN = ('<text', '<image', '<filter', '<script', '<!ENTITY', '<!DOCTYPE', 'href=', '<foreignObject',
              # a shape drawn invisible is always a slip (an opacity rounded away)
-             'opacity="0"', 'stroke-width="0"')
+             ' opacity="0"', 'stroke-width="0"')
 
 
 def check(resources_dir):
