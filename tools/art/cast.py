@@ -831,7 +831,6 @@ def g_skirt(svg, fig, color, hem_y, flare=60.0, top_y=None, sh=None, folds=5, ea
                      (hr - 40, HIP_Y)]), sh)
     for i in range(folds):
         t = (i + 0.5) / folds
-        x_top = wl + (wr - wl) * t
         x_hip = hl + (hr - hl) * t
         x_hem = el + (er - el) * t
         fold(svg, [(x_hip, HIP_Y - 20), ((x_hip + x_hem) / 2, (HIP_Y + hem_y) / 2), (x_hem, hem_y + 14)],
@@ -841,7 +840,7 @@ def g_skirt(svg, fig, color, hem_y, flare=60.0, top_y=None, sh=None, folds=5, ea
 
 
 def g_jacket(svg, fig, color, gap=(30, 56, 70), hem_y=None, ease=14.0, lapel=None, sh=None,
-             lapel_break=600, flare=4.0, pockets=False, buttons=None, collar=None, band=None):
+             lapel_break=600, flare=4.0, pockets=False, buttons=None, band=None):
     """An open jacket: two front panels, the gap between them widening from chest to hem."""
     sh = sh or dark(color)
     hem_y = hem_y or HIP_Y + 50
@@ -890,8 +889,6 @@ def g_jacket(svg, fig, color, gap=(30, 56, 70), hem_y=None, ease=14.0, lapel=Non
                 lp = list(reversed(lp))
             svg.path(smooth([(x + side * 6, y + 8) + tuple(r) for (x, y, *r) in lp]), sh, 0.7)
             svg.path(smooth(lp), lapel)
-            if collar:
-                pass
     if buttons:
         for i in range(buttons[1]):
             by = lapel_break + 40 + i * 70
@@ -998,10 +995,10 @@ class Dress:
     arms (straps, a bag)."""
 
     def __init__(self, body, sleeves=(), legs=None, shoes=('sneaker', P.WHITE), after=None,
-                 before=None, bare_arms=True, hands=None, held=None, pocket=None):
+                 before=None, hands=None, held=None, pocket=None):
         self.body, self.sleeves, self.legs, self.shoes = body, list(sleeves), legs, shoes
         self.pocket = pocket
-        self.after, self.before, self.bare_arms, self.hands, self.held = after, before, bare_arms, hands, held
+        self.after, self.before, self.hands, self.held = after, before, hands, held
 
 
 class Look:
@@ -1215,9 +1212,6 @@ def kate_dress_2(fig):
         svg.circle(CX, 596, 4, P.WHITE, 0.8)
 
     sl = [Sleeve(shirt, 0.7, 7, roll=True, cuff=mix(shirt, P.LILAC, 0.2))]
-
-    def after(svg, fig):
-        pass
     return Dress(body, sl, legs=legs, shoes=('flat', P.CORAL))
 
 
@@ -1257,7 +1251,7 @@ def kate_dress_5(fig):
 
     def body(svg, fig):
         g_skirt(svg, fig, gown, FLOOR_Y - 14, flare=120, folds=6, wave=5, top_y=WAIST_Y + 4)
-        d = g_bodice(svg, fig, gown, 'v', depth=170, bottom=WAIST_Y + 20, strap=14, straps_out=8)
+        g_bodice(svg, fig, gown, 'v', depth=170, bottom=WAIST_Y + 20, strap=14, straps_out=8)
         # a sash of light across the waist and a sparkle of sequins on the bodice
         g_belt(svg, fig, light(gown, 0.35), WAIST_Y + 10, None, w=12, ease=4)
         rnd = random.Random('gown')
@@ -2478,7 +2472,7 @@ def andrew_dress_1(fig):
         g_trousers(svg, fig, mix(P.DENIM, P.NAVY, 0.3), 'jeans', hem=0.9, ease=8, stitch=P.MUSTARD)
 
     def body(svg, fig):
-        d = g_top(svg, fig, hood, ease=16, bottom=HIP_Y + 50, neckline=neck_curve(fig, 14, 6), flare=6)
+        g_top(svg, fig, hood, ease=16, bottom=HIP_Y + 50, neckline=neck_curve(fig, 14, 6), flare=6)
         g_rib(svg, fig, dark(hood, 0.1), HIP_Y + 24, 28, ease=16, flare=6)
         g_hood(svg, fig, hood)
         for s_ in (-1, 1):
@@ -2552,7 +2546,7 @@ def sam_hair_front(svg, look, fig):
     strands(svg, [[(c - w * 0.6, h.y(0.12)), (c - w * 0.2, h.top - 30), (c + w * 0.4, h.top - 34)],
                   [(c - w * 0.3, h.y(0.18)), (c + w * 0.1, h.top - 8), (c + w * 0.7, h.top - 10)]], Hl, 8, 0.7)
     strands(svg, [[(c + w * 0.2, h.y(0.1)), (c + w * 0.6, h.y(0.06)), (c + w * 0.95, h.y(0.2))]], Hd, 7, 0.8)
-    sideburns(svg, h, H, 0.34, 0.56, 16)
+    sideburns(svg, h, H, 0.36, 0.5, 10)
 
 
 def sam_beard(svg, look, fig):
@@ -2593,7 +2587,7 @@ def sam_dress_3(fig):
         g_trousers(svg, fig, mix(P.NAVY, P.INK, 0.25), 'chino', hem=0.96, ease=10)
 
     def body(svg, fig):
-        d = g_top(svg, fig, shirt, ease=8, bottom=WAIST_Y + 40, neckline=neck_curve(fig, 30, 2, 'v'))
+        g_top(svg, fig, shirt, ease=8, bottom=WAIST_Y + 40, neckline=neck_curve(fig, 30, 2, 'v'))
         g_belt(svg, fig, P.WOOD_DARK, WAIST_Y + 30, P.MUSTARD, ease=10)
         g_collar(svg, fig, shirt, tip_y=NECK_Y + 44)
         for i in range(4):
@@ -2759,7 +2753,7 @@ def barrtender_beard(svg, look, fig):
     svg.path(d, H)
     cid = svg.clip(d)
     svg.open(clip=cid)
-    svg.path(smooth([(c + 30, h.y(0.6)), (c + h.w + 20, h.y(0.5)), (c + h.w + 20, h.chin + 110), (c + 10, h.chin + 110)]), Hd, 0.8)
+    svg.path(smooth([(c + 40, h.y(0.6)), (c + h.w + 20, h.y(0.5)), (c + h.w + 20, h.chin + 110), (c + 20, h.chin + 110)]), Hd, 0.55)
     svg.close()
     strands(svg, [[(c + rnd.uniform(-70, 70), h.mouth_y + rnd.uniform(20, 40)), (c + rnd.uniform(-60, 60), h.chin + rnd.uniform(20, 60))]
                   for i in range(8)], Hd, 5, 0.7)
@@ -2850,8 +2844,12 @@ def caleb_hair_front(svg, look, fig):
                                                (c + w * 0.2, h.y(0.08)), (c + w * 0.75, h.y(0.14)), (c + w * 0.97, h.y(0.38))]
     svg.path(smooth(cap), H)
     # combed straight back: long strokes from the forehead over the crown
-    strands(svg, [[(c + i * w * 0.2, h.y(0.1)), (c + i * w * 0.21, h.top - 2), (c + i * w * 0.22, h.top - 14)] for i in (-3, -1, 1, 3)],
-            Hd, 4, 0.8)
+    lines = []
+    for i in (-3, -1, 1, 3):
+        x = c + i * w * 0.2
+        top = h.y(0.5) - (h.y(0.5) - h.top + 22) * math.sqrt(max(0.0, 1 - ((x - c) / (w + 8)) ** 2))
+        lines.append([(x, h.y(0.1)), (x * 0.98 + c * 0.02, (h.y(0.1) + top) / 2), (x * 0.96 + c * 0.04, top + 12)])
+    strands(svg, lines, Hd, 4, 0.8)
     strands(svg, [[(c - w * 0.5, h.y(0.04)), (c - w * 0.2, h.top - 14), (c + w * 0.3, h.top - 20)]], Hl, 9, 0.8)
     svg.path(smooth([(c + w * 0.6, h.top - 10), (c + w * 1.0, h.y(0.2)), (c + w * 1.0, h.y(0.4)), (c + w * 0.9, h.y(0.2))]), Hd)
 
@@ -3010,7 +3008,6 @@ def call_screen(folder, tint):
         svg.circle(x, 924, 60, col)
         handset(svg, x, 924, 1.2, P.WHITE, down)
     for i in range(3):
-        svg.path(smooth([(160 - 14, 830 - i * 24), (160, 816 - i * 24, 0), (160 + 14, 830 - i * 24)], closed=False) , 'none')
         svg.line(curve([(146, 836 - i * 22), (160, 824 - i * 22), (174, 836 - i * 22)]), P.WHITE, 5, 0.3 + i * 0.2)
     return svg.text()
 
