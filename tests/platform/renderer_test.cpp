@@ -130,7 +130,7 @@ TEST_F(RendererTest, SpritesAreRasterizedAtTheirDrawnSizeAndShared) {
   for (const char* name : {"KateA", "KateB"}) {
     Object* o = rt.createObject(name);
     o->setSize({400, 1040});
-    o->addComponent<Image>()->setSprite("Dresses/Kate/1");
+    o->addComponent<Image>()->setSprite("Dresses/Kate/4");  // the red party dress
   }
   Renderer& r = quarter();
   r.draw();

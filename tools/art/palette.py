@@ -38,3 +38,25 @@ SKIN = {
     'Barrtender': ('#e6b99a', '#d09f7e'),
     'Caleb': ('#f7dfcf', '#e8c6b1'),
 }
+
+# The cast. Hair: (fill, shadow, light); eyes: the iris colour.
+HAIR = {
+    'Kate': ('#c4552c', '#94391f', '#e58650'),
+    'Mike': ('#2b211e', '#1b1413', '#4d3c35'),
+    'Mark': ('#d8b065', '#b08645', '#f1d89a'),
+    'Emma': ('#25202a', '#15111a', '#565170'),
+    'Father': ('#b3afab', '#8d8884', '#d8d4cf'),
+    'Mother': ('#b86c48', '#8c5036', '#d9c0ae'),
+    'Andrew': ('#cc6331', '#9d4522', '#ec955d'),
+    'Sam': ('#3b2b22', '#271b15', '#654b3d'),
+    'Sophie': ('#2b1e1b', '#1a1110', '#5c443b'),
+    'Barrtender': ('#efebe5', '#cec6bd', '#ffffff'),
+    'Caleb': ('#2c2624', '#1b1615', '#544945'),
+}
+EYES = {
+    'Kate': '#4c9a58', 'Mike': '#7a4a2a', 'Mark': '#4a8fc4', 'Emma': '#4a2e1e',
+    'Father': '#6d8ea6', 'Mother': '#6b9a62', 'Andrew': '#5aa468', 'Sam': '#6a4224',
+    'Sophie': '#6a3d1c', 'Barrtender': '#6a8ca2', 'Caleb': '#8aa4b4',
+}
+DENIM = '#5a82b2'
+LIPSTICK = '#c8323c'
