@@ -1,0 +1,2050 @@
+#!/usr/bin/env python3
+"""The places: the twenty backgrounds, the fifteen chapter card pictures and the startup
+background.
+
+    python3 tools/art/places.py [RESOURCES_DIR]      (default assets/Data/Resources)
+
+A background is 2160 x 1920, twice the screen's width: the game shows its left or right half
+with a figure standing in the middle of it and the text box over the bottom 500 pixels, so
+every half is composed on its own, with the interest at its sides and above the heads, and
+nothing important sits on the middle line. Interiors share one eye level: the back wall meets
+the floor at y 1330 and floor lines run to a vanishing point on the middle line at y 900;
+outside, the horizon lies near y 1000.
+
+Everything is drawn from a kit of parts (windows, shelves, lamps, plants, houses, boats, waves,
+clouds, lanterns...) placed by hand, with small variations from a seeded generator of our own,
+so the output is byte-identical on every run and every Python. Same-coloured shapes of a part
+are merged into one path to keep the files small and quick to rasterize. Night rooms are the
+day rooms passed through a colour tone (deep blues), with their lights drawn untoned.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import palette as P  # noqa: E402
+
+W, H = 2160, 1920
+HALF = 1080
+FLOOR = 1330          # where a back wall meets the floor
+VP = (1080, 900)      # vanishing point of floor lines
+HORIZON = 1000        # sea line outside
+
+
+# ---------------------------------------------------------------------------------------------
+# Numbers and colours
+
+def n(v):
+    """A coordinate: one decimal, no trailing zero, never '-0'."""
+    r = round(v + 0.0, 1)
+    if r == 0:
+        return '0'
+    s = '%.1f' % r
+    return s[:-2] if s.endswith('.0') else s
+
+
+def op(v):
+    """An opacity: two decimals."""
+    s = '%.2f' % max(0.0, min(1.0, v))
+    return s.rstrip('0').rstrip('.') if '.' in s else s
+
+
+def _rgb(h):
+    h = h.lstrip('#')
+    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def _hex(c):
+    return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(v)))) for v in c)
+
+
+def mix(a, b, t):
+    ca, cb = _rgb(a), _rgb(b)
+    return _hex([ca[i] + (cb[i] - ca[i]) * t for i in range(3)])
+
+
+SHADE_TO = '#3a2a4e'   # shadows lean to a cool plum, as the figures' do
+LIGHT_TO = '#fffaf3'
+
+
+def dark(c, t=0.2):
+    return mix(c, SHADE_TO, t)
+
+
+def light(c, t=0.3):
+    return mix(c, LIGHT_TO, t)
+
+
+WHITE, INK = P.WHITE, P.INK
+
+# Derived tones of the shared palette
+GREEN = mix(P.SAGE, P.TEAL_DARK, 0.35)
+GREEN_DARK = dark(GREEN, 0.3)
+LEAF = mix(P.SAGE, '#5f9e6e', 0.5)
+SLATE = mix(P.NAVY, '#7d8aa3', 0.45)
+STONE = mix(P.CREAM, '#a8a4a8', 0.45)
+SAND = mix(P.CREAM, P.MUSTARD, 0.28)
+BRICK = mix(P.CORAL_DARK, P.WOOD_DARK, 0.45)
+WARM_LIGHT = '#ffd98a'
+MUSTARD_LIGHT = light(P.MUSTARD, 0.3)
+SHADOW = '#2a1e3a'
+WOOD_LIGHT = light(P.WOOD, 0.35)
+GLOW = '#ffe7b0'
+WINDOW_LIT = '#ffd27a'
+HOUSE_COLOURS = [light(P.CORAL, 0.35), light(P.MUSTARD, 0.35), light(P.TEAL, 0.45), P.ROSE,
+                 light(P.SAGE, 0.2), P.CREAM, light(P.SKY_DAY, 0.1), light(P.LILAC, 0.25),
+                 light(P.SEA, 0.45)]
+
+
+def multiply(a, b):
+    ca, cb = _rgb(a), _rgb(b)
+    return _hex([ca[i] * cb[i] / 255.0 for i in range(3)])
+
+
+def pub_tone(c):
+    """A room lit by warm lamps at night: dimmer and warmer than by day."""
+    return multiply(c, '#c9ab96')
+
+
+def night_tone(c):
+    """Day colours as they look by night: deep blues that keep their differences."""
+    return mix(multiply(c, '#6478bc'), '#1d2b58', 0.22)
+
+
+def dusk_tone(c):
+    return mix(c, '#5b4a7e', 0.3)
+
+
+class Rng:
+    """xorshift32: the same numbers on every Python, unlike the random module's promises."""
+
+    def __init__(self, seed):
+        self.s = (seed * 2654435761 + 0x9E3779B9) & 0xffffffff or 1
+        for _ in range(4):
+            self.u()
+
+    def u(self):
+        x = self.s
+        x ^= (x << 13) & 0xffffffff
+        x ^= x >> 17
+        x ^= (x << 5) & 0xffffffff
+        self.s = x
+        return x / 4294967296.0
+
+    def r(self, a, b):
+        return a + (b - a) * self.u()
+
+    def i(self, a, b):
+        return min(b, a + int(self.u() * (b - a + 1)))
+
+    def pick(self, seq):
+        return seq[min(len(seq) - 1, int(self.u() * len(seq)))]
+
+
+# ---------------------------------------------------------------------------------------------
+# Path data. Every closed shape winds clockwise, so shapes merged into one path add up under
+# the non-zero rule instead of punching holes in each other.
+
+def d(*tokens):
+    return ' '.join(n(t) if isinstance(t, (int, float)) else t for t in tokens)
+
+
+def R(x, y, w, h):
+    return d('M', x, y, 'h', w, 'v', h, 'h', -w, 'z')
+
+
+def RR(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    return d('M', x + r, y, 'h', w - 2 * r, 'a', r, r, 0, 0, 1, r, r, 'v', h - 2 * r,
+             'a', r, r, 0, 0, 1, -r, r, 'h', -(w - 2 * r), 'a', r, r, 0, 0, 1, -r, -r,
+             'v', -(h - 2 * r), 'a', r, r, 0, 0, 1, r, -r, 'z')
+
+
+def C(cx, cy, r):
+    return d('M', cx - r, cy, 'a', r, r, 0, 1, 1, 2 * r, 0, 'a', r, r, 0, 1, 1, -2 * r, 0, 'z')
+
+
+def E(cx, cy, rx, ry):
+    return d('M', cx - rx, cy, 'a', rx, ry, 0, 1, 1, 2 * rx, 0, 'a', rx, ry, 0, 1, 1, -2 * rx, 0,
+             'z')
+
+
+def PG(pts):
+    """A polygon, turned clockwise if it was given the other way."""
+    area = sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1]
+               for i in range(len(pts)))
+    if area < 0:
+        pts = pts[::-1]
+    out = ['M', pts[0][0], pts[0][1]]
+    for p in pts[1:]:
+        out += ['L', p[0], p[1]]
+    return d(*out, 'z')
+
+
+def TOPROUND(x, y, w, h):
+    """A shape with a round top (arched window, dome)."""
+    r = w / 2
+    return d('M', x, y + h, 'v', -(h - r), 'a', r, r, 0, 0, 1, w, 0, 'v', h - r, 'z')
+
+
+def cloud_d(cx, cy, s, rng):
+    """A flat-bottomed cumulus: a row of circles on a rounded base."""
+    parts = [RR(cx - 1.1 * s, cy - 0.32 * s, 2.2 * s, 0.64 * s, 0.32 * s)]
+    k = rng.i(3, 4)
+    for j in range(k):
+        t = (j + 0.5) / k
+        r = s * (0.34 + 0.3 * math.sin(math.pi * t)) * rng.r(0.85, 1.1)
+        x = cx - 0.8 * s + 1.6 * s * t
+        parts.append(C(x, cy + 0.3 * s - r * 1.0 - 0.02 * s, r))
+    return ' '.join(parts)
+
+
+def leaf_d(x, y, length, width, ang):
+    """A pointed leaf from (x, y) towards angle ang (degrees, 0 = up)."""
+    a = math.radians(ang)
+    ux, uy = math.sin(a), -math.cos(a)
+    px, py = -uy, ux
+    tx, ty = x + ux * length, y + uy * length
+    mx, my = x + ux * length * 0.45, y + uy * length * 0.45
+    p1 = (mx + px * width, my + py * width)
+    p2 = (mx - px * width, my - py * width)
+    return d('M', x, y, 'Q', p2[0], p2[1], tx, ty, 'Q', p1[0], p1[1], x, y, 'z')
+
+
+def quad_pt(p0, p1, p2, t):
+    return ((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
+            (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
+
+
+# ---------------------------------------------------------------------------------------------
+# The document
+
+class Svg:
+    def __init__(self, w, h, tone=None):
+        self.w, self.h = w, h
+        self.defs = []
+        self.body = []
+        self.keys = {}
+        self.tone = tone
+        self.raw = 0
+
+    # colours pass through the tone unless they are lights
+    def c(self, col):
+        if col is None or col == 'none' or col.startswith('url('):
+            return col or 'none'
+        if self.tone and not self.raw:
+            return self.tone(col)
+        return col
+
+    class _Lit:
+        def __init__(self, svg):
+            self.svg = svg
+
+        def __enter__(self):
+            self.svg.raw += 1
+
+        def __exit__(self, *a):
+            self.svg.raw -= 1
+
+    def lit(self):
+        return Svg._Lit(self)
+
+    def _def(self, key, make):
+        if key not in self.keys:
+            gid = 'g%d' % (len(self.keys) + 1)
+            self.keys[key] = gid
+            self.defs.append(make(gid))
+        return 'url(#%s)' % self.keys[key]
+
+    def _stops(self, stops):
+        out = []
+        for s in stops:
+            o, col = s[0], s[1]
+            a = s[2] if len(s) > 2 else 1
+            out.append('<stop offset="%s" stop-color="%s"%s/>' % (
+                op(o), self.c(col), '' if a >= 1 else ' stop-opacity="%s"' % op(a)))
+        return ''.join(out)
+
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        st = self._stops(stops)
+        units = ' gradientUnits="userSpaceOnUse"' if user else ''
+        fmt = n if user else op
+        key = ('l', st, x1, y1, x2, y2, user)
+        return self._def(key, lambda gid: '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>' % (
+            gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), units, st))
+
+    def rad(self, stops, cx=0.5, cy=0.5, r=0.5):
+        st = self._stops(stops)
+        key = ('r', st, cx, cy, r)
+        return self._def(key, lambda gid: '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (
+            gid, op(cx), op(cy), op(r), st))
+
+    def clip(self, dd):
+        key = ('c', dd)
+        ref = self._def(key, lambda gid: '<clipPath id="%s"><path d="%s"/></clipPath>' % (gid, dd))
+        return ref
+
+    # elements
+    def path(self, dd, fill, opacity=1.0, extra=''):
+        if not dd:
+            return
+        o = '' if opacity >= 1 else ' fill-opacity="%s"' % op(opacity)
+        self.body.append('<path d="%s" fill="%s"%s%s/>' % (dd, self.c(fill), o, extra))
+
+    def stroke(self, dd, col, width, opacity=1.0, cap='round'):
+        if not dd:
+            return
+        o = '' if opacity >= 1 else ' stroke-opacity="%s"' % op(opacity)
+        self.body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="%s"%s/>' % (
+            dd, self.c(col), n(width), cap, o))
+
+    def rect(self, x, y, w, h, fill, opacity=1.0):
+        self.path(R(x, y, w, h), fill, opacity)
+
+    def open(self, clip=None, opacity=1.0, transform=None):
+        a = ''
+        if clip:
+            a += ' clip-path="%s"' % clip
+        if opacity < 1:
+            a += ' fill-opacity="%s"' % op(opacity)
+        if transform:
+            a += ' transform="%s"' % transform
+        self.body.append('<g%s>' % a)
+
+    def close(self):
+        self.body.append('</g>')
+
+    def batch(self):
+        return Batch(self)
+
+    def text(self):
+        head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (
+            self.w, self.h, self.w, self.h)
+        defs = '<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else ''
+        return head + defs + '\n'.join(self.body) + '\n</svg>\n'
+
+
+class Batch:
+    """Same-coloured shapes, written as one path per colour: by layer, then in first-use order.
+    Lights (lit=True) are written untoned."""
+
+    def __init__(self, svg):
+        self.svg = svg
+        self.order = []
+        self.parts = {}
+
+    def add(self, fill, dd, opacity=1.0, layer=0, lit=False):
+        key = (layer, fill, opacity, lit)
+        if key not in self.parts:
+            self.parts[key] = []
+            self.order.append(key)
+        self.parts[key].append(dd)
+        return self
+
+    def flush(self):
+        for key in sorted(self.order, key=lambda k: (k[0], self.order.index(k))):
+            if key[3]:
+                with self.svg.lit():
+                    self.svg.path(' '.join(self.parts[key]), key[1], key[2])
+            else:
+                self.svg.path(' '.join(self.parts[key]), key[1], key[2])
+        self.order, self.parts = [], {}
+
+
+def glow(svg, cx, cy, rx, ry, col=GLOW, strength=0.6):
+    """Soft light: an ellipse fading out from its middle. Never toned."""
+    with svg.lit():
+        g = svg.rad([(0, col, strength), (0.45, col, strength * 0.45), (1, col, 0)])
+        svg.path(E(cx, cy, rx, ry), g)
+
+
+# ---------------------------------------------------------------------------------------------
+# Skies, sea, land
+
+SKIES = {
+    'morning': [(0, '#8ccbe6'), (0.55, '#c9e6ef'), (1, '#fbe3c6')],
+    'day': [(0, '#6fbde0'), (0.6, P.SKY_DAY), (1, '#d8eff3')],
+    'golden': [(0, '#7fa9d4'), (0.45, '#e9c6a8'), (0.8, P.SKY_SUNSET_LOW), (1, '#f8c98a')],
+    'sunset': [(0, '#5d5a96'), (0.35, '#b9739a'), (0.65, P.SKY_SUNSET_TOP), (1, P.SKY_SUNSET_LOW)],
+    'dusk': [(0, '#2f3a6e'), (0.4, P.SKY_DUSK), (0.75, '#d98f93'), (1, '#f4c08e')],
+    'night': [(0, '#121c38'), (0.5, P.SKY_NIGHT), (1, '#3b5a8c')],
+    'storm': [(0, '#17202f'), (0.5, '#2c3b52'), (1, '#4c6178')],
+    'city': [(0, '#7db6dc'), (0.7, '#bfe0ee'), (1, '#e8f3f4')],
+}
+
+SEAS = {
+    'morning': ('#7cc3d6', P.SEA, '#ffffff'),
+    'day': ('#5fb6cf', P.SEA_DARK, '#ffffff'),
+    'golden': ('#e8b98f', '#4f86a6', '#fff1cf'),
+    'sunset': ('#e9a08a', '#5a5f98', '#ffe0b0'),
+    'dusk': ('#b68aa2', '#3a4f80', '#ffd9c4'),
+    'night': ('#2f4d7e', '#16233f', '#8fb3e0'),
+    'storm': ('#3d566c', '#1c2a3a', '#cfe1ea'),
+}
+
+
+def sky(svg, tod, x=0, y=0, w=W, h=HORIZON):
+    with svg.lit():   # skies are drawn in their own time of day already
+        svg.rect(x, y, w, h, svg.lin(SKIES[tod]))
+
+
+def sun(svg, cx, cy, r, tod):
+    if tod in ('sunset', 'golden', 'dusk'):
+        glow(svg, cx, cy, r * 4.2, r * 3.2, '#ffe2a6', 0.7)
+        with svg.lit():
+            svg.path(C(cx, cy, r), '#fff0c8')
+    elif tod == 'night':
+        glow(svg, cx, cy, r * 3, r * 3, '#dbe6ff', 0.35)
+        with svg.lit():
+            svg.path(C(cx, cy, r), '#f6f1de')
+            svg.path(C(cx - r * 0.3, cy - r * 0.2, r * 0.18) + ' ' + C(cx + r * 0.35, cy + r * 0.3, r * 0.12),
+                     '#e2dcc4')
+    else:
+        glow(svg, cx, cy, r * 3.5, r * 3.5, '#fff6d8', 0.55)
+        svg.path(C(cx, cy, r), '#fff7df')
+
+
+def moon_crescent(svg, cx, cy, r):
+    glow(svg, cx, cy, r * 3.2, r * 3.2, '#dbe6ff', 0.3)
+    with svg.lit():
+        svg.path(d('M', cx, cy - r, 'A', r, r, 0, 1, 0, cx, cy + r,
+                   'A', r * 0.78, r, 0, 1, 1, cx, cy - r, 'z'), '#f6f1de')
+
+
+def clouds(svg, rng, spots, tod, opacity=0.9):
+    """spots: (cx, cy, size). Clouds get a soft underside in the sky's warm or cool tone."""
+    col, under = {
+        'morning': ('#ffffff', '#f3dcd0'), 'day': ('#ffffff', '#d7ebf3'),
+        'golden': ('#fff1dc', '#f0bf9c'), 'sunset': ('#fbd2b8', '#c98aa0'),
+        'dusk': ('#c8a6c6', '#8a6f9e'), 'night': ('#3f5684', '#2f4270'),
+        'storm': ('#46586f', '#2b394c'), 'city': ('#ffffff', '#dbeaf2'),
+    }[tod]
+    b = svg.batch()
+    for cx, cy, s in spots:
+        sub = Rng(int(cx * 7 + cy * 13 + s))
+        b.add(under, cloud_d(cx + s * 0.06, cy + s * 0.08, s, sub), opacity)
+    for cx, cy, s in spots:
+        sub = Rng(int(cx * 7 + cy * 13 + s))
+        b.add(col, cloud_d(cx, cy, s * 0.96, sub), opacity)
+    b.flush()
+
+
+def stars(svg, rng, n_, x0, y0, x1, y1, avoid=None):
+    b = svg.batch()
+    for _ in range(n_):
+        x, y = rng.r(x0, x1), rng.r(y0, y1)
+        r = rng.pick([2.2, 2.8, 3.4, 4.2])
+        if rng.u() < 0.12:
+            s = r * 2.6   # a twinkle: four-pointed
+            b.add('#fff6dc', d('M', x, y - s, 'Q', x, y, x + s, y, 'Q', x, y, x, y + s, 'Q', x, y, x - s, y,
+                               'Q', x, y, x, y - s, 'z'))
+        else:
+            b.add('#f2f4ff', C(x, y, r), rng.pick([0.55, 0.75, 0.95]))
+    with svg.lit():
+        b.flush()
+
+
+def sea(svg, tod, y0=HORIZON, y1=H, x0=0, x1=W, seed=1, calm=True, sunx=None):
+    top, deep, crest = SEAS[tod]
+    with svg.lit():
+        svg.rect(x0, y0, x1 - x0, y1 - y0, svg.lin([(0, top), (1, deep)]))
+    rng = Rng(seed)
+    b = svg.batch()
+    y = y0 + 14 if tod != 'storm' else y1
+    row = 0
+    while y < y1:
+        t = (y - y0) / max(1.0, (y1 - y0))
+        ln = 30 + 150 * t
+        hh = 2.5 + 6 * t
+        x = x0 + rng.r(-ln, 0)
+        while x < x1:
+            if rng.u() < 0.55:
+                b.add(crest, RR(x, y, ln * rng.r(0.5, 1.0), hh, hh / 2), 0.22 + 0.18 * t)
+            x += ln * rng.r(1.3, 2.4)
+        y += 16 + 46 * t
+        row += 1
+    with svg.lit():
+        b.flush()
+    if sunx is not None:   # the sun's path on the water
+        gl = svg.batch()
+        y = y0 + 8
+        while y < min(y1, y0 + 520):
+            t = (y - y0) / 520
+            w_ = (40 + 260 * t) * rng.r(0.5, 1.0)
+            gl.add('#fff0c8', RR(sunx - w_ / 2 + rng.r(-30, 30) * t, y, w_, 5 + 8 * t, 4), 0.75 - 0.5 * t)
+            y += 14 + 30 * t
+        with svg.lit():
+            gl.flush()
+
+
+def hills(svg, y, amp, col, seed, x0=0, x1=W, bottom=None, step=360):
+    rng = Rng(seed)
+    pts = []
+    x = x0
+    while x <= x1 + step:
+        pts.append((x, y - rng.r(0, amp)))
+        x += step * rng.r(0.7, 1.2)
+    out = ['M', x0, bottom or y + 400, 'L', pts[0][0], pts[0][1]]
+    for i in range(1, len(pts)):
+        mx = (pts[i - 1][0] + pts[i][0]) / 2
+        my = (pts[i - 1][1] + pts[i][1]) / 2
+        out += ['Q', pts[i - 1][0], pts[i - 1][1], mx, my]
+    out += ['L', pts[-1][0], pts[-1][1], 'L', pts[-1][0], bottom or y + 400, 'z']
+    svg.path(d(*out), col)
+
+
+def headland(svg, x0, x1, top, base, col, side='right'):
+    """A cliff falling to the sea: high at one end."""
+    if side == 'right':
+        dd = d('M', x0, base, 'Q', x0 + (x1 - x0) * 0.25, base - 10, x0 + (x1 - x0) * 0.4, top + 60,
+               'Q', x0 + (x1 - x0) * 0.55, top, x1, top - 20, 'L', x1, base, 'z')
+    else:
+        dd = d('M', x1, base, 'Q', x1 - (x1 - x0) * 0.25, base - 10, x1 - (x1 - x0) * 0.4, top + 60,
+               'Q', x1 - (x1 - x0) * 0.55, top, x0, top - 20, 'L', x0, base, 'z')
+    svg.path(dd, col)
+
+
+def gulls(svg, spots, col=P.INK, opacity=0.6):
+    dd = []
+    for x, y, s in spots:
+        dd.append(d('M', x - s, y, 'Q', x - s * 0.5, y - s * 0.55, x, y, 'Q', x + s * 0.5, y - s * 0.55, x + s, y))
+    svg.stroke(' '.join(dd), col, max(2.5, spots[0][2] * 0.12), opacity)
+
+
+def rain(svg, rng, n_, x0, y0, x1, y1, col='#cfe1ea', opacity=0.35, slant=0.28):
+    dd = []
+    for _ in range(n_):
+        x, y = rng.r(x0, x1), rng.r(y0, y1)
+        ln = rng.r(50, 120)
+        dd.append(d('M', x, y, 'l', -ln * slant, ln))
+    svg.stroke(' '.join(dd), col, 3, opacity)
+
+
+# ---------------------------------------------------------------------------------------------
+# Town parts
+
+def house(b, x, base, w, h, col, rng, roof=None, night=False, kind=None, door=None, shop=None,
+          lit_share=0.6, layer=0):
+    """A painted terraced house of the seafront: facade, roof, sash windows, a door."""
+    roof = roof or rng.pick([SLATE, dark(P.CORAL_DARK, 0.15), mix(SLATE, P.LILAC, 0.3)])
+    kind = kind or rng.pick(['gable', 'flat', 'gable', 'step'])
+    top = base - h
+    L = layer
+    b.add(col, R(x, top, w, h), layer=L)
+    b.add(dark(col, 0.13), R(x + w * 0.9, top, w * 0.1, h), layer=L + 1)
+    if kind == 'gable':
+        rh = w * 0.36
+        b.add(roof, PG([(x - w * 0.03, top + 2), (x + w / 2, top - rh), (x + w * 1.03, top + 2)]), layer=L + 1)
+        b.add(dark(roof, 0.25), PG([(x + w / 2, top - rh), (x + w * 1.03, top + 2), (x + w * 0.75, top + 2)]),
+              layer=L + 2)
+        cx = x + w * rng.pick([0.2, 0.72])
+        b.add(dark(col, 0.2), R(cx, top - rh * 0.85, w * 0.1, rh * 0.6), layer=L)
+        b.add(dark(P.CORAL_DARK, 0.1), R(cx - w * 0.01, top - rh * 0.9, w * 0.12, w * 0.04), layer=L + 1)
+    elif kind == 'step':
+        rh = w * 0.22
+        b.add(col, PG([(x, top + 1), (x + w * 0.2, top + 1), (x + w * 0.2, top - rh * 0.5), (x + w * 0.35, top - rh * 0.5),
+                       (x + w * 0.35, top - rh), (x + w * 0.65, top - rh), (x + w * 0.65, top - rh * 0.5),
+                       (x + w * 0.8, top - rh * 0.5), (x + w * 0.8, top + 1), (x + w, top + 1)]), layer=L)
+        b.add(light(col, 0.5), R(x - w * 0.02, top - w * 0.02, w * 1.04, w * 0.035), layer=L + 1)
+    else:
+        b.add(light(col, 0.55), R(x - w * 0.03, top - w * 0.06, w * 1.06, w * 0.07), layer=L + 1)
+        b.add(dark(col, 0.2), R(x, top + w * 0.01, w, w * 0.025), layer=L + 1)
+    # windows
+    cols = 2 if w < 240 else 3
+    floors = max(1, int((h - w * 0.42) / (w * 0.42)))
+    ww = w * (0.2 if cols == 3 else 0.26)
+    wh = ww * 1.45
+    gap = (w - cols * ww) / (cols + 1)
+    frame = light(col, 0.65)
+    for f in range(floors):
+        wy = top + w * 0.14 + f * (wh + w * 0.16)
+        if shop and f == floors - 1:
+            break
+        for cidx in range(cols):
+            wx = x + gap + cidx * (ww + gap)
+            b.add(frame, R(wx - ww * 0.08, wy - ww * 0.08, ww * 1.16, wh + ww * 0.16), layer=L + 3)
+            b.add(dark(col, 0.2), R(wx - ww * 0.14, wy + wh + ww * 0.08, ww * 1.28, ww * 0.1), layer=L + 3)
+            if night:
+                if rng.u() < lit_share:
+                    b.add(rng.pick([WINDOW_LIT, '#ffc36b', '#ffe3a0']), R(wx, wy, ww, wh), layer=L + 4, lit=True)
+                else:
+                    b.add('#2b3d66', R(wx, wy, ww, wh), layer=L + 4, lit=True)
+            else:
+                b.add('#8fc4d8', R(wx, wy, ww, wh), layer=L + 4)
+                b.add('#c8e6ef', PG([(wx, wy), (wx + ww * 0.55, wy), (wx, wy + wh * 0.5)]), layer=L + 5)
+            b.add(frame, R(wx, wy + wh * 0.48, ww, ww * 0.07), layer=L + 6)
+            b.add(frame, R(wx + ww * 0.465, wy, ww * 0.07, wh), layer=L + 6)
+    # ground floor: a door, or a shop front with an awning
+    dw = w * 0.22
+    dh = min(h * 0.3, dw * 2.1)
+    if shop:
+        sy = base - h * 0.36
+        sx, sw = x + w * 0.08, w * 0.56
+        b.add(frame, R(sx - 6, sy - 6, sw + 12, base - sy + 6), layer=L + 3)
+        if night:
+            b.add(WINDOW_LIT, R(sx, sy, sw, base - sy - 18), layer=L + 4, lit=True)
+        else:
+            b.add('#8fc4d8', R(sx, sy, sw, base - sy - 18), layer=L + 4)
+            b.add('#c8e6ef', PG([(sx, sy), (sx + sw * 0.4, sy), (sx, sy + (base - sy) * 0.6)]), layer=L + 5)
+        aw = shop
+        ay = sy - w * 0.2
+        stripes = 6
+        for k in range(stripes):
+            b.add(aw if k % 2 == 0 else WHITE, PG([(x + w * 0.02 + k * w * 0.96 / stripes, ay),
+                                                 (x + w * 0.02 + (k + 1) * w * 0.96 / stripes, ay),
+                                                 (x + (k + 1) * w / stripes, ay + w * 0.14),
+                                                 (x + k * w / stripes, ay + w * 0.14)]), layer=L + 7)
+        for k in range(stripes):
+            b.add(aw if k % 2 == 0 else WHITE, C(x + (k + 0.5) * w / stripes, ay + w * 0.14, w / stripes / 2),
+                  layer=L + 7)
+        dx = x + w * 0.7
+    else:
+        dx = x + w * rng.pick([0.14, 0.62])
+    dcol = door or rng.pick([P.NAVY, P.CORAL_DARK, P.TEAL_DARK, P.MUSTARD, P.WOOD_DARK])
+    b.add(frame, TOPROUND(dx - 6, base - dh - 6, dw + 12, dh + 6), layer=L + 3)
+    b.add(dcol, TOPROUND(dx, base - dh, dw, dh), layer=L + 4)
+    b.add(dark(dcol, 0.2), R(dx + dw * 0.15, base - dh * 0.55, dw * 0.7, dh * 0.08), layer=L + 5)
+    b.add(MUSTARD_LIGHT if night else P.MUSTARD, C(dx + dw * 0.8, base - dh * 0.45, dw * 0.05), layer=L + 5, lit=night)
+    b.add(STONE, R(dx - 10, base - 12, dw + 20, 12), layer=L + 5)
+
+
+def house_row(svg, x0, x1, base, rng, hmin, hmax, wmin, wmax, night=False, shops=(), kinds=None,
+              colours=None, lit_share=0.6):
+    b = svg.batch()
+    x = x0
+    i = 0
+    while x < x1:
+        w = rng.r(wmin, wmax)
+        h = rng.r(hmin, hmax)
+        col = (colours or HOUSE_COLOURS)[(i * 4 + rng.i(0, 2)) % len(colours or HOUSE_COLOURS)]
+        shop = shops[i] if i < len(shops) else None
+        house(b, x, base, w, h, col, rng, night=night, shop=shop,
+              kind=kinds[i % len(kinds)] if kinds else None, lit_share=lit_share)
+        x += w
+        i += 1
+    b.flush()
+
+
+def far_town(svg, x0, x1, base, rng, hmin, hmax, col_shift, night=False, wmin=50, wmax=90):
+    """Houses across the water: facades, roofs, window dots."""
+    b = svg.batch()
+    x = x0
+    while x < x1:
+        w = rng.r(wmin, wmax)
+        h = rng.r(hmin, hmax)
+        col = mix(rng.pick(HOUSE_COLOURS), col_shift[0], col_shift[1])
+        top = base - h
+        b.add(col, R(x, top, w, h + 4))
+        if rng.u() < 0.6:
+            b.add(mix(SLATE, col_shift[0], col_shift[1]), PG([(x - 2, top + 1), (x + w / 2, top - w * 0.35), (x + w + 2, top + 1)]), layer=1)
+        for f in range(int(h / (w * 0.5))):
+            for k in range(2):
+                wx = x + w * (0.22 + 0.38 * k)
+                wy = top + w * 0.18 + f * w * 0.5
+                if wy + w * 0.2 > base - 4:
+                    continue
+                if night:
+                    if rng.u() < 0.55:
+                        b.add(WINDOW_LIT, R(wx, wy, w * 0.18, w * 0.24), layer=2, lit=True)
+                else:
+                    b.add(mix('#5a7f99', col_shift[0], col_shift[1] * 0.6), R(wx, wy, w * 0.18, w * 0.24), layer=2)
+        x += w + rng.r(0, 6)
+    b.flush()
+
+
+def lighthouse(svg, x, base, h, lit=False, beam_dir=-1, beam_len=900):
+    bw, tw = h * 0.27, h * 0.17
+    ty = base - h * 0.74
+    b = svg.batch()
+    bands = 5
+    for k in range(bands):
+        y0 = base - (base - ty) * k / bands
+        y1 = base - (base - ty) * (k + 1) / bands
+        w0 = bw + (tw - bw) * k / bands
+        w1 = bw + (tw - bw) * (k + 1) / bands
+        col = WHITE if k % 2 == 0 else P.CORAL
+        b.add(col, PG([(x - w0 / 2, y0), (x + w0 / 2, y0), (x + w1 / 2, y1), (x - w1 / 2, y1)]))
+        b.add(dark(col, 0.18), PG([(x + w0 * 0.18, y0), (x + w0 / 2, y0), (x + w1 / 2, y1), (x + w1 * 0.18, y1)]), layer=1)
+    gy = ty
+    b.add(P.NAVY, RR(x - tw * 0.72, gy - h * 0.03, tw * 1.44, h * 0.035, 3), layer=2)
+    b.add(P.NAVY, R(x - tw * 0.42, gy - h * 0.13, tw * 0.84, h * 0.1), layer=2)
+    glass = WINDOW_LIT if lit else '#bfe3ee'
+    b.add(glass, R(x - tw * 0.32, gy - h * 0.12, tw * 0.64, h * 0.08), layer=3, lit=lit)
+    b.add(P.NAVY, R(x - tw * 0.03, gy - h * 0.12, tw * 0.06, h * 0.08), layer=4)
+    b.add(P.CORAL_DARK, TOPROUND(x - tw * 0.46, gy - h * 0.2, tw * 0.92, h * 0.075), layer=2)
+    b.add(P.NAVY, R(x - tw * 0.03, gy - h * 0.25, tw * 0.06, h * 0.06), layer=2)
+    b.add(P.NAVY, TOPROUND(x - bw * 0.09, base - h * 0.1, bw * 0.18, h * 0.1), layer=3)
+    for k in (0.35, 0.58):
+        yy = base - h * k
+        b.add(P.NAVY, TOPROUND(x - bw * 0.05, yy, bw * 0.1, h * 0.045), layer=3)
+    b.flush()
+    if lit:
+        cx, cy = x, gy - h * 0.08
+        glow(svg, cx, cy, h * 0.22, h * 0.22, '#fff0b8', 0.8)
+        with svg.lit():
+            g = svg.lin([(0, '#fff3c4', 0.55), (1, '#fff3c4', 0)], cx, cy, cx + beam_dir * beam_len, cy, user=True)
+            ex = cx + beam_dir * beam_len
+            svg.path(PG([(cx, cy - h * 0.02), (ex, cy - beam_len * 0.16), (ex, cy + beam_len * 0.1), (cx, cy + h * 0.02)]), g)
+
+
+def boat(b, x, wl, L, col, rng, kind='sail', flip=False, layer=0, night=False):
+    """A small harbour boat floating at waterline wl, bow to the right unless flipped."""
+    s = -1 if flip else 1
+    deck = wl - L * 0.16
+    bx = x + s * L / 2      # bow
+    sx = x - s * L / 2      # stern
+    pts = ('M', sx, deck - L * 0.02, 'L', bx, deck - L * 0.07, 'Q', x + s * L * 0.42, wl, x + s * L * 0.28, wl,
+           'L', x - s * L * 0.4, wl, 'Q', sx, wl - L * 0.03, sx, deck - L * 0.02, 'z')
+    hull = d(*pts)
+    if flip:   # keep the winding clockwise
+        hull = d('M', sx, deck - L * 0.02, 'Q', sx, wl - L * 0.03, x - s * L * 0.4, wl, 'L', x + s * L * 0.28, wl,
+                 'Q', x + s * L * 0.42, wl, bx, deck - L * 0.07, 'z')
+    stripe = WHITE if col not in (WHITE, P.CREAM) else P.NAVY
+    b.add(col, hull, layer=layer + 1)
+    b.add(dark(col, 0.25), d('M', sx, wl - L * 0.05, 'L', x + s * L * 0.34, wl - L * 0.05,
+                             'Q', x + s * L * 0.31, wl, x + s * L * 0.28, wl, 'L', x - s * L * 0.4, wl,
+                             'Q', sx + s * L * 0.02, wl - L * 0.02, sx, wl - L * 0.05, 'z') if not flip else
+          d('M', sx, wl - L * 0.05, 'Q', sx + s * L * 0.02, wl - L * 0.02, x - s * L * 0.4, wl,
+            'L', x + s * L * 0.28, wl, 'Q', x + s * L * 0.31, wl, x + s * L * 0.34, wl - L * 0.05, 'z'), layer=layer + 2)
+    b.add(stripe, PG([(sx, deck - L * 0.02), (bx, deck - L * 0.07), (bx - s * L * 0.02, deck - L * 0.035),
+                      (sx + s * L * 0.005, deck + L * 0.015)]), layer=layer + 2)
+    # reflection
+    b.add(dark(col, 0.35), d('M', x - L * 0.42, wl, 'L', x + L * 0.42, wl, 'L', x + L * 0.3, wl + L * 0.12,
+                             'L', x - L * 0.3, wl + L * 0.12, 'z'), 0.35, layer=layer)
+    if kind == 'sail':
+        mx = x - s * L * 0.05
+        mt = deck - L * 1.05
+        b.add(P.WOOD_DARK, R(mx - L * 0.012, mt, L * 0.024, deck - mt), layer=layer + 1)
+        sail = rng.pick([WHITE, P.CREAM, light(P.CORAL, 0.5)])
+        b.add(sail, PG([(mx + s * L * 0.02, mt + L * 0.05), (mx + s * L * 0.02, deck - L * 0.1),
+                        (mx - s * L * 0.38, deck - L * 0.1)]), layer=layer + 1)
+        b.add(dark(sail, 0.12), PG([(mx + s * L * 0.05, mt + L * 0.12), (mx + s * L * 0.05, deck - L * 0.12),
+                                    (mx + s * L * 0.36, deck - L * 0.12)]), layer=layer + 1)
+    elif kind == 'fish':
+        cw = L * 0.3
+        cx = x - s * L * 0.12
+        b.add(WHITE, RR(cx - cw / 2, deck - L * 0.2, cw, L * 0.2, L * 0.025), layer=layer)
+        b.add(WINDOW_LIT if night else '#8fc4d8', R(cx - cw * 0.35, deck - L * 0.16, cw * 0.7, L * 0.07),
+              layer=layer + 1, lit=night)
+        b.add(P.CORAL_DARK, R(cx - cw * 0.55, deck - L * 0.23, cw * 1.1, L * 0.035), layer=layer + 1)
+        b.add(P.NAVY, R(cx - s * cw * 0.1 - L * 0.008, deck - L * 0.5, L * 0.016, L * 0.3), layer=layer)
+        b.add(P.CORAL, R(cx - s * cw * 0.1 - L * 0.03, deck - L * 0.5, L * 0.05, L * 0.03), layer=layer)
+
+
+def railing(svg, x0, x1, y, h, col=WHITE, step=120, opacity=1.0):
+    b = svg.batch()
+    b.add(col, RR(x0, y - h, x1 - x0, h * 0.1, h * 0.05), opacity)
+    b.add(col, R(x0, y - h * 0.5, x1 - x0, h * 0.06), opacity)
+    x = x0 + step / 2
+    while x < x1:
+        b.add(col, R(x - 5, y - h, 10, h), opacity)
+        x += step
+    b.add(dark(col, 0.2), R(x0, y - h * 0.9, x1 - x0, h * 0.03), opacity, layer=1)
+    b.flush()
+
+
+def lamp_post(svg, x, base, h, lit=False, col=P.NAVY):
+    b = svg.batch()
+    b.add(col, R(x - h * 0.018, base - h, h * 0.036, h))
+    b.add(col, RR(x - h * 0.05, base - h * 0.1, h * 0.1, h * 0.1, 6))
+    b.add(col, R(x - h * 0.035, base - h * 0.55, h * 0.07, h * 0.02))
+    lw = h * 0.11
+    ly = base - h - lw * 1.25
+    b.add(col, PG([(x - lw * 0.62, ly), (x + lw * 0.62, ly), (x + lw * 0.45, ly - lw * 0.25), (x - lw * 0.45, ly - lw * 0.25)]))
+    b.add(WINDOW_LIT if lit else '#d9eef3', PG([(x - lw * 0.5, ly + 2), (x + lw * 0.5, ly + 2), (x + lw * 0.35, ly + lw * 1.2),
+                                              (x - lw * 0.35, ly + lw * 1.2)]), layer=1, lit=lit)
+    b.add(col, R(x - lw * 0.45, ly + lw * 1.2, lw * 0.9, lw * 0.1), layer=2)
+    b.add(col, C(x, ly - lw * 0.32, lw * 0.12), layer=2)
+    b.flush()
+    if lit:
+        glow(svg, x, ly + lw * 0.6, lw * 3.2, lw * 3.2, '#ffe3a0', 0.7)
+
+
+def catenary(p0, p1, sag, n_):
+    mid = ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2 + sag * 2)
+    return [quad_pt(p0, mid, p1, (k + 0.5) / n_) for k in range(n_)], mid
+
+
+def bunting(svg, p0, p1, sag, n_, colours=None, size=40):
+    colours = colours or [P.CORAL, P.MUSTARD, P.TEAL, WHITE, P.ROSE]
+    pts, mid = catenary(p0, p1, sag, n_)
+    svg.stroke(d('M', p0[0], p0[1], 'Q', mid[0], mid[1], p1[0], p1[1]), P.INK, 3, 0.6)
+    b = svg.batch()
+    for k, (x, y) in enumerate(pts):
+        b.add(colours[k % len(colours)], PG([(x - size * 0.5, y - 2), (x + size * 0.5, y - 2), (x, y + size * 1.1)]))
+    b.flush()
+
+
+def string_lights(svg, p0, p1, sag, n_, night=True, colours=(WARM_LIGHT, '#ffc98a', '#fff1c4'), r=7):
+    pts, mid = catenary(p0, p1, sag, n_)
+    svg.stroke(d('M', p0[0], p0[1], 'Q', mid[0], mid[1], p1[0], p1[1]), '#3b3340', 2.5, 0.7)
+    b = svg.batch()
+    for k, (x, y) in enumerate(pts):
+        if night:
+            b.add(colours[k % len(colours)], C(x, y + r, r * 3), 0.08, lit=True)
+            b.add(colours[k % len(colours)], C(x, y + r, r * 1.9), 0.14, lit=True)
+        b.add(colours[k % len(colours)], C(x, y + r, r), layer=1, lit=night)
+    b.flush()
+
+
+def paper_lantern(b, x, y, r, col, night=True):
+    """A round paper lantern hanging from a string point (x, y)."""
+    cy = y + r * 1.15
+    if night:
+        b.add(col, C(x, cy, r * 2.1), 0.18, layer=0, lit=True)
+        b.add(light(col, 0.15), E(x, cy, r, r * 0.92), layer=1, lit=True)
+        b.add(light(col, 0.55), E(x, cy, r * 0.55, r * 0.8), layer=2, lit=True)
+        b.add(light(col, 0.85), E(x, cy, r * 0.22, r * 0.5), layer=3, lit=True)
+    else:
+        b.add(col, E(x, cy, r, r * 0.92), layer=1)
+        b.add(dark(col, 0.15), E(x + r * 0.35, cy, r * 0.45, r * 0.85), layer=2)
+        b.add(light(col, 0.25), E(x - r * 0.4, cy, r * 0.2, r * 0.6), layer=2)
+    b.add('#3b3340', R(x - r * 0.35, cy - r * 1.05, r * 0.7, r * 0.18), layer=4)
+    b.add('#3b3340', R(x - r * 0.3, cy + r * 0.88, r * 0.6, r * 0.16), layer=4)
+
+
+def lantern_string(svg, p0, p1, sag, n_, night=True, r=30, colours=None, seed=3):
+    colours = colours or [P.CORAL, P.MUSTARD, '#f39a6b', P.ROSE, '#ffcf6b']
+    pts, mid = catenary(p0, p1, sag, n_)
+    svg.stroke(d('M', p0[0], p0[1], 'Q', mid[0], mid[1], p1[0], p1[1]), '#3b3340', 2.5, 0.75)
+    b = svg.batch()
+    rng = Rng(seed)
+    for k, (x, y) in enumerate(pts):
+        paper_lantern(b, x, y, r * rng.r(0.85, 1.15), colours[k % len(colours)], night)
+    b.flush()
+
+
+def tree(b, x, base, s, col=LEAF, trunk=P.WOOD_DARK, layer=0, rng=None):
+    rng = rng or Rng(int(x))
+    b.add(trunk, PG([(x - s * 0.07, base), (x + s * 0.07, base), (x + s * 0.04, base - s * 1.1), (x - s * 0.04, base - s * 1.1)]),
+          layer=layer)
+    blobs = [(0, -1.45, 0.62), (-0.45, -1.15, 0.45), (0.45, -1.18, 0.48), (0.05, -1.9, 0.45), (-0.25, -1.7, 0.4)]
+    for bx, by, br in blobs:
+        b.add(dark(col, 0.2), C(x + bx * s + s * 0.06, base + by * s + s * 0.06, br * s * rng.r(0.95, 1.08)), layer=layer + 1)
+    for bx, by, br in blobs:
+        b.add(col, C(x + bx * s, base + by * s, br * s * rng.r(0.92, 1.0)), layer=layer + 2)
+    b.add(light(col, 0.25), C(x - s * 0.2, base - s * 1.85, s * 0.22), layer=layer + 3)
+
+
+def bench(b, x, base, w, col=P.TEAL_DARK, layer=0):
+    b.add(dark(col, 0.25), R(x + w * 0.06, base - w * 0.22, w * 0.05, w * 0.22), layer=layer)
+    b.add(dark(col, 0.25), R(x + w * 0.89, base - w * 0.22, w * 0.05, w * 0.22), layer=layer)
+    b.add(col, RR(x, base - w * 0.26, w, w * 0.06, 4), layer=layer + 1)
+    b.add(col, RR(x + w * 0.02, base - w * 0.5, w * 0.96, w * 0.06, 4), layer=layer + 1)
+    b.add(col, RR(x + w * 0.02, base - w * 0.4, w * 0.96, w * 0.06, 4), layer=layer + 1)
+    b.add(dark(col, 0.25), R(x + w * 0.08, base - w * 0.5, w * 0.04, w * 0.26), layer=layer)
+    b.add(dark(col, 0.25), R(x + w * 0.88, base - w * 0.5, w * 0.04, w * 0.26), layer=layer)
+
+
+def flowers_d(rng, x0, x1, y0, y1, n_, r):
+    out = []
+    for _ in range(n_):
+        out.append(C(rng.r(x0, x1), rng.r(y0, y1), r * rng.r(0.7, 1.2)))
+    return ' '.join(out)
+
+
+def bush(b, x, base, w, col=LEAF, flowers=None, rng=None, layer=0):
+    rng = rng or Rng(int(x * 3))
+    k = max(3, int(w / 60))
+    for i in range(k):
+        cx = x + w * (i + 0.5) / k
+        r = w / k * rng.r(0.7, 0.95)
+        b.add(dark(col, 0.18), C(cx + 6, base - r * 0.8 + 6, r), layer=layer)
+    for i in range(k):
+        cx = x + w * (i + 0.5) / k
+        r = w / k * rng.r(0.65, 0.9)
+        b.add(col, C(cx, base - r * 0.9, r), layer=layer + 1)
+    if flowers:
+        b.add(flowers, flowers_d(rng, x + w * 0.1, x + w * 0.9, base - w / k * 1.4, base - w / k * 0.4, k * 3, w / k * 0.12),
+              layer=layer + 2)
+
+
+# ---------------------------------------------------------------------------------------------
+# Room parts
+
+def wall(svg, col, y1=FLOOR, stripes=None, wainscot=None, x0=0, x1=W, ceiling=None):
+    """Back wall; optional wallpaper stripes, a panelled lower part and a ceiling band."""
+    svg.rect(x0, 0, x1 - x0, y1, col)
+    if stripes:
+        b = svg.batch()
+        x = x0
+        while x < x1:
+            b.add(stripes[0], R(x, 0, stripes[1], y1))
+            x += stripes[2]
+        b.flush()
+    if wainscot:
+        wc, wy = wainscot
+        b = svg.batch()
+        b.add(wc, R(x0, wy, x1 - x0, y1 - wy))
+        b.add(light(wc, 0.35), R(x0, wy - 14, x1 - x0, 18), layer=1)
+        b.add(dark(wc, 0.2), R(x0, wy + 4, x1 - x0, 6), layer=1)
+        x = x0 + 40
+        while x + 200 < x1:
+            b.add(dark(wc, 0.1), RR(x, wy + 50, 200, y1 - wy - 110, 6), layer=1)
+            b.add(light(wc, 0.12), RR(x + 8, wy + 58, 184, y1 - wy - 126, 4), layer=2)
+            x += 240
+        b.flush()
+    if ceiling:
+        svg.rect(x0, 0, x1 - x0, ceiling[1], ceiling[0])
+        svg.rect(x0, ceiling[1], x1 - x0, 14, dark(ceiling[0], 0.12))
+
+
+def floor(svg, col, kind='planks', y0=FLOOR, seam=None, skirting=WHITE):
+    svg.rect(0, y0, W, H - y0, col)
+    seam = seam or dark(col, 0.14)
+    b = svg.batch()
+    vx, vy = VP
+    if kind == 'planks':
+        xb = -2400
+        while xb < W + 2400:
+            xt = vx + (xb - vx) * (y0 - vy) / (H - vy)
+            b.add(seam, PG([(xt - 1, y0), (xt + 1, y0), (xb + 3, H), (xb - 3, H)]))
+            xb += 150
+        y = y0 + 40
+        k = 0
+        while y < H:   # staggered board ends
+            step = 150 * (y - vy) / (H - vy)
+            x = vx + ((k * 0.37) % 1) * step * 2.3
+            while x < W:
+                b.add(seam, R(x, y, 3, 14 + (y - y0) * 0.05))
+                x += step * 3.7
+            x = vx - step * 1.6 - ((k * 0.37) % 1) * step
+            while x > 0:
+                b.add(seam, R(x, y, 3, 14 + (y - y0) * 0.05))
+                x -= step * 3.7
+            y += 60 + (y - y0) * 0.35
+            k += 1
+    elif kind == 'tiles':
+        alt = light(col, 0.18)
+        ys = [y0]
+        y = y0
+        while y < H:
+            y += 40 + (y - y0) * 0.42
+            ys.append(min(H, y))
+        for j in range(len(ys) - 1):
+            ya, yb = ys[j], ys[j + 1]
+            xb = -2400 + (j % 2) * 0
+            i = 0
+            while xb < W + 2400:
+                def at(x_, y_):
+                    return vx + (x_ - vx) * (y_ - vy) / (H - vy)
+                if (i + j) % 2 == 0:
+                    b.add(alt, PG([(at(xb, ya), ya), (at(xb + 220, ya), ya), (at(xb + 220, yb), yb), (at(xb, yb), yb)]))
+                xb += 220
+                i += 1
+    elif kind == 'lino':
+        for j, yy in enumerate([y0 + 60, y0 + 160, y0 + 320]):
+            b.add(light(col, 0.2), R(0, yy, W, 6 + j * 3), 0.6)
+    b.flush()
+    svg.rect(0, y0 - 34, W, 34, skirting)
+    svg.rect(0, y0 - 4, W, 8, dark(skirting, 0.18))
+    svg.rect(0, y0 + 4, W, 26, dark(col, 0.3), 0.35)
+
+
+def window(svg, x, y, w, h, view, frame=WHITE, cols=2, rows=2, sill=True, arch=False, depth=22):
+    """A window onto a view; view(svg, x, y, w, h) draws what is outside, clipped."""
+    shape = TOPROUND(x, y, w, h) if arch else R(x, y, w, h)
+    svg.path(TOPROUND(x - depth, y - depth, w + 2 * depth, h + 2 * depth) if arch else
+             R(x - depth, y - depth, w + 2 * depth, h + 2 * depth), frame)
+    svg.path(TOPROUND(x - depth * 0.35, y - depth * 0.35, w + depth * 0.7, h + depth * 0.7) if arch else
+             R(x - depth * 0.35, y - depth * 0.35, w + depth * 0.7, h + depth * 0.7), dark(frame, 0.15))
+    svg.open(clip=svg.clip(shape))
+    view(svg, x, y, w, h)
+    with svg.lit():
+        svg.path(PG([(x + w * 0.1, y + h), (x + w * 0.45, y), (x + w * 0.62, y), (x + w * 0.27, y + h)]), '#ffffff', 0.12)
+        svg.path(PG([(x + w * 0.55, y + h), (x + w * 0.9, y), (x + w * 0.96, y), (x + w * 0.61, y + h)]), '#ffffff', 0.1)
+    svg.close()
+    b = svg.batch()
+    t = max(8, depth * 0.45)
+    for k in range(1, cols):
+        b.add(frame, R(x + w * k / cols - t / 2, y, t, h))
+    for k in range(1, rows):
+        b.add(frame, R(x, y + h * k / rows - t / 2, w, t))
+    if sill:
+        b.add(frame, RR(x - depth * 1.6, y + h + depth * 0.6, w + depth * 3.2, depth * 1.2, 5))
+        b.add(dark(frame, 0.22), R(x - depth * 1.4, y + h + depth * 1.8, w + depth * 2.8, depth * 0.5))
+    b.flush()
+
+
+def curtains(svg, x, y, w, h, col, rod=P.WOOD_DARK, tied=True, width=None):
+    """Drapes each side of a window (x..x+w), hanging from a rod at y."""
+    cw = width or w * 0.3
+    b = svg.batch()
+    b.add(rod, RR(x - cw * 0.9, y - 14, w + cw * 1.8, 14, 7), layer=3)
+    b.add(rod, C(x - cw * 0.9, y - 7, 14) + ' ' + C(x + w + cw * 0.9, y - 7, 14), layer=3)
+    for side in (0, 1):
+        if side == 0:
+            x0, x1 = x - cw * 0.75, x + cw * 0.45
+            waist = x - cw * 0.45
+            pts = d('M', x0, y, 'L', x1, y, 'Q', x1 - cw * 0.1, y + h * 0.45, waist + cw * 0.25, y + h * 0.6,
+                    'Q', waist + cw * 0.15, y + h * 0.8, x1 - cw * 0.15, y + h + 30, 'L', x0, y + h + 30, 'z')
+            fold_x = (x0 + x1) / 2 - cw * 0.15
+        else:
+            x0, x1 = x + w - cw * 0.45, x + w + cw * 0.75
+            waist = x + w + cw * 0.45
+            pts = d('M', x0, y, 'L', x1, y, 'L', x1, y + h + 30, 'L', x0 + cw * 0.15, y + h + 30,
+                    'Q', waist - cw * 0.15, y + h * 0.8, waist - cw * 0.25, y + h * 0.6,
+                    'Q', x0 + cw * 0.1, y + h * 0.45, x0, y, 'z')
+            fold_x = (x0 + x1) / 2 + cw * 0.1
+        b.add(col, pts, layer=1)
+        b.add(dark(col, 0.16), d('M', fold_x - cw * 0.06, y, 'L', fold_x + cw * 0.06, y, 'Q', fold_x + cw * 0.02, y + h * 0.55,
+                                  fold_x + (cw * 0.06 if side == 0 else -cw * 0.02), y + h + 30,
+                                  'L', fold_x - cw * 0.08, y + h + 30, 'Q', fold_x - cw * 0.08, y + h * 0.55, fold_x - cw * 0.06, y, 'z'),
+              layer=2)
+        b.add(dark(col, 0.1), R(x0, y, x1 - x0, 26), layer=2)
+        if tied:
+            b.add(light(col, 0.3), RR(waist - cw * 0.32, y + h * 0.58, cw * 0.64, 20, 10), layer=3)
+    b.flush()
+
+
+BOOK_COLOURS = [P.CORAL, P.TEAL, P.MUSTARD, P.NAVY, P.ROSE, P.SAGE, P.CREAM, P.LILAC, P.CORAL_DARK, P.TEAL_DARK]
+
+
+def shelf(svg, x, y, w, rng, items='books', wood=P.WOOD, brackets=True, plank=18):
+    """A wall shelf at y (its top) with things standing on it."""
+    b = svg.batch()
+    b.add(wood, R(x, y, w, plank), layer=5)
+    b.add(dark(wood, 0.25), R(x, y + plank, w, 6), layer=5)
+    b.add(SHADOW, R(x + 6, y + plank + 6, w - 12, 14), 0.18, layer=0)
+    if brackets:
+        for bx in (x + w * 0.12, x + w * 0.88):
+            b.add(dark(wood, 0.3), PG([(bx - 6, y + plank), (bx + 6, y + plank), (bx + 6, y + plank + 50), (bx - 6, y + plank + 14)]),
+                  layer=4)
+    cx = x + 12
+    while cx < x + w - 30:
+        kind = items if items != 'mixed' else rng.pick(['books', 'books', 'jar', 'plant', 'mug', 'frame'])
+        if kind == 'books':
+            k = rng.i(3, 7)
+            lean = rng.u() < 0.25
+            for _ in range(k):
+                bw = rng.r(18, 32)
+                bh = rng.r(90, 140)
+                if cx + bw > x + w - 10:
+                    break
+                col = rng.pick(BOOK_COLOURS)
+                if lean and _ == k - 1:
+                    b.add(col, PG([(cx, y), (cx + bh * 0.2 + bw, y - 6), (cx + bh * 0.45 + bw * 0.7, y - bh * 0.9 + 20),
+                                   (cx + bh * 0.3, y - bh * 0.92 + 10)]), layer=2)
+                    cx += bh * 0.45 + bw
+                else:
+                    b.add(col, R(cx, y - bh, bw, bh), layer=2)
+                    b.add(dark(col, 0.22), R(cx + bw * 0.7, y - bh, bw * 0.3, bh), layer=3)
+                    b.add(light(col, 0.45), R(cx + 3, y - bh * 0.8, bw - 6, 6), layer=3)
+                    cx += bw + 1
+            cx += rng.r(14, 40)
+        elif kind == 'jar':
+            jw, jh = rng.r(44, 64), rng.r(60, 95)
+            col = rng.pick(['#cfe7e6', '#e8dcc4', '#f4d5c8'])
+            fill = rng.pick([P.MUSTARD, P.CORAL, WOOD_LIGHT, P.SAGE])
+            b.add(col, RR(cx, y - jh, jw, jh, 10), 0.95, layer=2)
+            b.add(fill, RR(cx + 5, y - jh * 0.62, jw - 10, jh * 0.58, 6), layer=3)
+            b.add(P.WOOD_DARK, RR(cx - 2, y - jh - 14, jw + 4, 16, 5), layer=3)
+            b.add('#ffffff', R(cx + 7, y - jh + 10, 6, jh * 0.5), 0.5, layer=4)
+            cx += jw + rng.r(10, 26)
+        elif kind == 'plant':
+            pw = rng.r(50, 70)
+            pot = rng.pick([P.CORAL, P.CREAM, P.TEAL, P.MUSTARD])
+            plant(b, cx + pw / 2, y, pw, pot, rng, layer=2)
+            cx += pw + rng.r(20, 40)
+        elif kind == 'mug':
+            mw = rng.r(40, 50)
+            col = rng.pick([P.CORAL, P.TEAL, P.MUSTARD, WHITE, P.NAVY, P.ROSE])
+            b.add(col, RR(cx, y - mw * 1.05, mw, mw * 1.05, 8), layer=2)
+            b.add(col, RR(cx + mw - 4, y - mw * 0.85, mw * 0.38, mw * 0.55, mw * 0.18), layer=1)
+            b.add(dark(col, 0.2), R(cx + mw * 0.7, y - mw * 1.05 + 8, mw * 0.3, mw * 1.05 - 16), layer=3)
+            cx += mw + rng.r(16, 26)
+        elif kind == 'frame':
+            fw, fh = rng.r(70, 90), rng.r(90, 110)
+            b.add(P.WOOD_DARK, PG([(cx, y), (cx + fw, y), (cx + fw + 8, y - fh), (cx + 8, y - fh)]), layer=2)
+            b.add(rng.pick([light(P.SEA, 0.4), P.ROSE, light(P.SAGE, 0.3)]),
+                  PG([(cx + 8, y - 8), (cx + fw - 8, y - 8), (cx + fw, y - fh + 8), (cx + 16, y - fh + 8)]), layer=3)
+            cx += fw + rng.r(18, 30)
+        elif kind == 'bottles':
+            for _ in range(rng.i(3, 6)):
+                bw = rng.r(26, 36)
+                bh = rng.r(90, 130)
+                if cx + bw > x + w - 10:
+                    break
+                col = rng.pick(['#6f9e6a', '#a36a3f', '#d7b25c', '#7a9bb8', '#b7543f', '#e8d7a8'])
+                b.add(col, RR(cx, y - bh * 0.72, bw, bh * 0.72, 8), layer=2)
+                b.add(col, RR(cx + bw * 0.32, y - bh, bw * 0.36, bh * 0.34, 4), layer=2)
+                b.add(light(col, 0.6), R(cx + 4, y - bh * 0.6, 5, bh * 0.4), 0.8, layer=3)
+                b.add(WHITE, R(cx + 2, y - bh * 0.45, bw - 4, bh * 0.16), 0.85, layer=3)
+                cx += bw + rng.r(6, 14)
+            cx += rng.r(10, 30)
+        elif kind == 'plates':
+            for _ in range(rng.i(3, 5)):
+                pr = rng.r(38, 46)
+                if cx + pr * 2 > x + w - 10:
+                    break
+                col = rng.pick([WHITE, light(P.TEAL, 0.5), light(P.CORAL, 0.5), P.CREAM])
+                b.add(col, C(cx + pr, y - pr - 4, pr), layer=2)
+                b.add(dark(col, 0.1), C(cx + pr, y - pr - 4, pr * 0.62), layer=3)
+                cx += pr * 2 + 8
+            cx += rng.r(10, 30)
+        else:
+            cx += 40
+    b.flush()
+
+
+def plant(b, x, base, w, pot, rng, layer=0, kind=None, tall=1.0):
+    """A potted plant standing at (x, base); w is the pot's width."""
+    kind = kind or rng.pick(['leafy', 'tall', 'trail'])
+    ph = w * 0.85
+    b.add(pot, PG([(x - w / 2, base - ph), (x + w / 2, base - ph), (x + w * 0.38, base), (x - w * 0.38, base)]), layer=layer + 2)
+    b.add(dark(pot, 0.18), PG([(x + w * 0.12, base - ph), (x + w / 2, base - ph), (x + w * 0.38, base), (x + w * 0.08, base)]),
+          layer=layer + 3)
+    b.add(light(pot, 0.2), R(x - w * 0.55, base - ph - w * 0.08, w * 1.1, w * 0.14), layer=layer + 3)
+    top = base - ph
+    if kind == 'tall':
+        for k in range(7):
+            ang = -40 + k * 13 + rng.r(-4, 4)
+            col = LEAF if k % 2 == 0 else GREEN
+            b.add(col, leaf_d(x + (k - 3) * w * 0.05, top, w * rng.r(1.6, 2.3) * tall, w * 0.2, ang), layer=layer + 1)
+    elif kind == 'trail':
+        for k in range(6):
+            ang = -75 + k * 30
+            col = LEAF if k % 2 else GREEN
+            b.add(col, leaf_d(x, top + w * 0.05, w * rng.r(0.8, 1.1), w * 0.3, ang), layer=layer + 1)
+        for side in (-1, 1):
+            for j in range(3):
+                b.add(GREEN if j % 2 else LEAF, leaf_d(x + side * w * 0.5, top + w * (0.3 + j * 0.45), w * 0.4, w * 0.16,
+                                                      180 + side * 30), layer=layer + 4)
+    else:
+        for k in range(9):
+            ang = -80 + k * 20 + rng.r(-5, 5)
+            col = LEAF if k % 2 == 0 else GREEN
+            b.add(col, leaf_d(x, top + w * 0.05, w * rng.r(0.9, 1.3) * tall, w * 0.28, ang), layer=layer + 1)
+
+
+def big_plant(svg, x, base, w, pot, seed, kind='tall', tall=1.0):
+    b = svg.batch()
+    plant(b, x, base, w, pot, Rng(seed), kind=kind, tall=tall)
+    b.add(SHADOW, E(x, base, w * 0.6, w * 0.1), 0.2, layer=-1)
+    b.flush()
+
+
+def pendant(svg, x, y_top, length, col, lit=True, kind='dome', w=150):
+    b = svg.batch()
+    b.add('#3b3340', R(x - 2, y_top, 4, length), layer=0)
+    y = y_top + length
+    if kind == 'dome':
+        b.add(col, d('M', x - w / 2, y + w * 0.42, 'A', w / 2, w * 0.45, 0, 0, 1, x + w / 2, y + w * 0.42, 'z'), layer=1)
+        b.add(dark(col, 0.2), d('M', x + w * 0.1, y + w * 0.02, 'A', w / 2, w * 0.45, 0, 0, 1, x + w / 2, y + w * 0.42,
+                                'L', x + w * 0.2, y + w * 0.42, 'z'), layer=2)
+        b.add(WARM_LIGHT if lit else light(col, 0.5), E(x, y + w * 0.42, w * 0.36, w * 0.06), layer=3, lit=lit)
+        by = y + w * 0.45
+    elif kind == 'cone':
+        b.add(col, PG([(x - w * 0.14, y), (x + w * 0.14, y), (x + w / 2, y + w * 0.55), (x - w / 2, y + w * 0.55)]), layer=1)
+        b.add(dark(col, 0.2), PG([(x + w * 0.05, y), (x + w * 0.14, y), (x + w / 2, y + w * 0.55), (x + w * 0.22, y + w * 0.55)]),
+              layer=2)
+        b.add(WARM_LIGHT if lit else light(col, 0.5), E(x, y + w * 0.55, w * 0.42, w * 0.06), layer=3, lit=lit)
+        by = y + w * 0.58
+    else:   # a bare bulb
+        b.add('#3b3340', R(x - 8, y, 16, 16), layer=1)
+        b.add(WARM_LIGHT if lit else '#fff6e0', C(x, y + 32, 20), layer=2, lit=lit)
+        by = y + 32
+    b.flush()
+    if lit:
+        glow(svg, x, by, w * 1.6, w * 1.3, GLOW, 0.55)
+
+
+def frame_pic(b, x, y, w, h, col=P.WOOD_DARK, pic='sea', layer=0, mat=WHITE):
+    """A framed picture: a little seascape, a flower, abstract blocks or a photo of two."""
+    b.add(SHADOW, R(x + 8, y + 10, w, h), 0.15, layer=layer)
+    b.add(col, R(x, y, w, h), layer=layer + 1)
+    m = w * 0.08
+    b.add(mat, R(x + m, y + m, w - 2 * m, h - 2 * m), layer=layer + 2)
+    ix, iy, iw, ih = x + m * 1.8, y + m * 1.8, w - m * 3.6, h - m * 3.6
+    if pic == 'sea':
+        b.add(light(P.SKY_DAY, 0.2), R(ix, iy, iw, ih * 0.55), layer=layer + 3)
+        b.add(P.SEA, R(ix, iy + ih * 0.55, iw, ih * 0.45), layer=layer + 3)
+        b.add(P.MUSTARD, C(ix + iw * 0.7, iy + ih * 0.3, iw * 0.1), layer=layer + 4)
+        b.add(WHITE, PG([(ix + iw * 0.3, iy + ih * 0.58), (ix + iw * 0.3, iy + ih * 0.2), (ix + iw * 0.12, iy + ih * 0.58)]),
+              layer=layer + 4)
+    elif pic == 'boat':
+        b.add(P.CREAM, R(ix, iy, iw, ih), layer=layer + 3)
+        b.add(P.SEA_DARK, R(ix, iy + ih * 0.7, iw, ih * 0.3), layer=layer + 4)
+        b.add(P.CORAL, PG([(ix + iw * 0.15, iy + ih * 0.62), (ix + iw * 0.85, iy + ih * 0.62), (ix + iw * 0.72, iy + ih * 0.78),
+                           (ix + iw * 0.28, iy + ih * 0.78)]), layer=layer + 4)
+        b.add(WHITE, PG([(ix + iw * 0.5, iy + ih * 0.12), (ix + iw * 0.5, iy + ih * 0.58), (ix + iw * 0.2, iy + ih * 0.58)]),
+              layer=layer + 4)
+    elif pic == 'flower':
+        b.add(light(P.ROSE, 0.4), R(ix, iy, iw, ih), layer=layer + 3)
+        b.add(GREEN, R(ix + iw * 0.48, iy + ih * 0.4, iw * 0.04, ih * 0.6), layer=layer + 4)
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            b.add(P.CORAL, C(ix + iw / 2 + math.cos(a) * iw * 0.13, iy + ih * 0.35 + math.sin(a) * iw * 0.13, iw * 0.11),
+                  layer=layer + 4)
+        b.add(P.MUSTARD, C(ix + iw / 2, iy + ih * 0.35, iw * 0.08), layer=layer + 5)
+    elif pic == 'people':
+        b.add(light(P.SKY_DAY, 0.3), R(ix, iy, iw, ih), layer=layer + 3)
+        b.add(P.SEA, R(ix, iy + ih * 0.6, iw, ih * 0.4), layer=layer + 3)
+        for k, (hc, bc) in enumerate([(P.CORAL_DARK, P.TEAL), (P.WOOD_DARK, P.MUSTARD)]):
+            px = ix + iw * (0.35 + 0.3 * k)
+            b.add(bc, TOPROUND(px - iw * 0.14, iy + ih * 0.55, iw * 0.28, ih * 0.45), layer=layer + 4)
+            b.add(P.SKIN['Kate'][0], C(px, iy + ih * 0.42, iw * 0.1), layer=layer + 4)
+            b.add(hc, TOPROUND(px - iw * 0.11, iy + ih * 0.3, iw * 0.22, ih * 0.12), layer=layer + 5)
+    else:   # abstract blocks
+        b.add(P.CREAM, R(ix, iy, iw, ih), layer=layer + 3)
+        b.add(P.CORAL, C(ix + iw * 0.35, iy + ih * 0.4, iw * 0.22), layer=layer + 4)
+        b.add(P.TEAL, R(ix + iw * 0.45, iy + ih * 0.45, iw * 0.4, ih * 0.4), layer=layer + 4)
+        b.add(P.MUSTARD, R(ix + iw * 0.1, iy + ih * 0.75, iw * 0.5, ih * 0.1), layer=layer + 4)
+
+
+def rug(svg, cx, y, w, h, col, band):
+    svg.path(E(cx, y, w / 2, h / 2), col)
+    svg.path(E(cx, y, w / 2 * 0.82, h / 2 * 0.72), band)
+    svg.path(E(cx, y, w / 2 * 0.7, h / 2 * 0.58), col)
+
+
+def sunbeam(svg, pts, opacity=0.18, col='#fff4d6'):
+    with svg.lit():
+        svg.path(PG(pts), col, opacity)
+
+
+# ---------------------------------------------------------------------------------------------
+# Views through windows
+
+def view_town(tod, seed=5, sea_at=0.62, roofs=True, sun_at=None):
+    def draw(svg, x, y, w, h):
+        sky(svg, tod, x, y, w, h)
+        night = tod in ('night', 'storm')
+        if tod in ('night',):
+            with svg.lit():
+                stars(svg, Rng(seed), int(w * h / 9000), x, y, x + w, y + h * 0.5)
+        if sun_at:
+            sun(svg, x + w * sun_at[0], y + h * sun_at[1], w * 0.07, tod)
+        if tod not in ('night', 'storm'):
+            clouds(svg, Rng(seed), [(x + w * 0.3, y + h * 0.2, w * 0.12), (x + w * 0.8, y + h * 0.32, w * 0.09)], tod)
+        sy = y + h * sea_at
+        with svg.lit():
+            sea(svg, tod, sy, y + h, x, x + w, seed=seed)
+        if roofs:
+            tone = {'night': ('#22335e', 0.5), 'dusk': ('#6a5a8e', 0.25), 'storm': ('#22335e', 0.5)}.get(tod, ('#bcd8e6', 0.25))
+            with svg.lit():
+                far_town(svg, x - 20, x + w + 20, y + h + 10, Rng(seed + 1), h * 0.18, h * 0.34, tone, night=night,
+                         wmin=w * 0.12, wmax=w * 0.2)
+    return draw
+
+
+# ---------------------------------------------------------------------------------------------
+# The places
+
+def bedroom(svg, night):
+    """1 and 18: Kate's old bedroom at her parents' house, morning and night."""
+    rng = Rng(18 if night else 1)
+    paper = mix(P.CREAM, P.ROSE, 0.35)
+    wall(svg, paper, stripes=(mix(paper, P.ROSE, 0.35), 26, 96))
+    # a picture rail and a garland above the heads
+    svg.rect(0, 200, W, 14, light(paper, 0.5))
+    svg.rect(0, 214, W, 6, dark(paper, 0.15))
+    floor(svg, mix(P.WOOD, P.CREAM, 0.25), 'planks')
+    rug(svg, 1700, 1520, 900, 200, light(P.TEAL, 0.3), P.CREAM)
+    rug(svg, 560, 1560, 700, 170, P.ROSE, light(P.CORAL, 0.3))
+    # left half: the window
+    tod = 'night' if night else 'morning'
+    window(svg, 120, 300, 360, 560, view_town(tod, seed=11, sun_at=None if night else (0.7, 0.25)), cols=2, rows=3)
+    curtains(svg, 120, 262, 360, 640, light(P.TEAL, 0.15))
+    b = svg.batch()
+    plant(b, 210, 906, 64, P.CORAL, rng, kind='leafy', layer=2)
+    plant(b, 400, 906, 54, P.CREAM, rng, kind='trail', layer=2)
+    b.flush()
+    if not night:
+        sunbeam(svg, [(140, 880), (480, 880), (1160, 1920), (580, 1920)], 0.16)
+        sunbeam(svg, [(480, 300), (480, 880), (760, 1330), (900, 820)], 0.1)
+    # left half, right side: desk under a pinboard, a lamp
+    b = svg.batch()
+    desk = P.WOOD
+    b.add(desk, RR(700, 940, 360, 30, 6), layer=2)
+    b.add(dark(desk, 0.25), R(710, 970, 340, 14), layer=2)
+    b.add(dark(desk, 0.1), R(720, 984, 26, 346), layer=1)
+    b.add(dark(desk, 0.1), R(1014, 984, 26, 346), layer=1)
+    b.add(desk, R(860, 984, 180, 140), layer=1)
+    b.add(dark(desk, 0.2), R(870, 1050, 160, 6), layer=3)
+    b.add(P.MUSTARD, C(950, 1020, 8) + ' ' + C(950, 1090, 8), layer=3)
+    # pinboard with photos and notes
+    b.add(P.WOOD_DARK, RR(730, 420, 300, 230, 10), layer=1)
+    b.add(mix(P.WOOD, P.CREAM, 0.4), R(744, 434, 272, 202), layer=2)
+    for k, (px, py, pw, ph, col) in enumerate([(760, 450, 80, 96, WHITE), (858, 462, 74, 60, P.MUSTARD), (948, 446, 54, 54, P.ROSE),
+                                                (770, 562, 64, 56, light(P.TEAL, 0.4)), (850, 540, 90, 80, WHITE),
+                                                (956, 520, 50, 90, light(P.CORAL, 0.3))]):
+        b.add(col, R(px, py, pw, ph), layer=3)
+        b.add(P.CORAL_DARK, C(px + pw / 2, py + 8, 5), layer=5)
+    b.add(light(P.SKY_DAY, 0.2), R(768, 458, 64, 50), layer=4)
+    b.add(P.SEA, R(768, 508, 64, 18), layer=4)
+    b.add(light(P.SKY_DAY, 0.2), R(858, 548, 74, 44), layer=4)
+    b.add(P.CORAL, C(880, 568, 10) + ' ' + C(908, 572, 10), layer=4)
+    # books and a mug on the desk
+    for k, (bx, bw, bh, col) in enumerate([(735, 26, 100, P.TEAL), (762, 22, 86, P.CORAL), (785, 30, 110, P.NAVY)]):
+        b.add(col, R(bx, 940 - bh, bw, bh), layer=3)
+        b.add(dark(col, 0.2), R(bx + bw * 0.7, 940 - bh, bw * 0.3, bh), layer=4)
+    b.add(WHITE, RR(960, 890, 44, 50, 8), layer=3)
+    b.add(WHITE, RR(998, 900, 18, 26, 8), layer=2)
+    # a chair pushed in, seen from its back
+    b.add(P.CREAM, RR(838, 880, 164, 110, 18), layer=4)
+    b.add(dark(P.CREAM, 0.12), RR(856, 900, 128, 70, 12), layer=5)
+    b.add(P.CREAM, R(846, 990, 16, 340) + ' ' + R(978, 990, 16, 340), layer=4)
+    b.add(P.CREAM, RR(826, 1070, 188, 24, 8), layer=4)
+    b.add(dark(P.CREAM, 0.15), R(862, 1180, 116, 12), layer=4)
+    b.flush()
+    # desk lamp
+    b = svg.batch()
+    b.add(P.NAVY, E(880, 936, 40, 9), layer=1)
+    b.add(P.NAVY, PG([(874, 934), (884, 934), (836, 820), (828, 824)]), layer=1)
+    b.add(P.NAVY, PG([(830, 820), (838, 826), (890, 770), (884, 764)]), layer=1)
+    b.add(P.CORAL, PG([(862, 752), (924, 754), (946, 820), (870, 822)]), layer=2)
+    b.add(WARM_LIGHT if night else light(P.CORAL, 0.5), E(908, 821, 38, 8), layer=3, lit=night)
+    b.flush()
+    if night:
+        glow(svg, 905, 860, 260, 200, GLOW, 0.65)
+    # right half: bedside table and lamp, the bed, pictures and a shelf
+    b = svg.batch()
+    frame_pic(b, 1170, 440, 150, 190, P.WOOD_DARK, 'people', layer=0)
+    frame_pic(b, 1200, 660, 90, 110, WHITE, 'flower', layer=0, mat=P.CREAM)
+    b.add(WHITE, RR(1150, 1040, 200, 26, 6), layer=5)
+    b.add(dark(WHITE, 0.12), R(1162, 1066, 176, 264), layer=4)
+    b.add(WHITE, R(1170, 1080, 160, 100), layer=5)
+    b.add(WHITE, R(1170, 1196, 160, 100), layer=5)
+    b.add(P.MUSTARD, C(1250, 1130, 8) + ' ' + C(1250, 1246, 8), layer=6)
+    b.add(P.CREAM, PG([(1210, 1040), (1290, 1040), (1276, 1000), (1224, 1000)]), layer=6)
+    b.add(P.CREAM, R(1244, 940, 12, 60), layer=6)
+    b.add(P.MUSTARD if not night else WARM_LIGHT, PG([(1196, 948), (1304, 948), (1280, 860), (1220, 860)]), layer=7, lit=night)
+    b.flush()
+    if night:
+        glow(svg, 1250, 930, 300, 240, GLOW, 0.7)
+    b = svg.batch()
+    quilt = light(P.CORAL, 0.25)
+    b.add(P.WOOD, RR(1370, 780, 56, 560, 20), layer=1)
+    b.add(dark(P.WOOD, 0.2), R(1408, 800, 18, 530), layer=2)
+    b.add(WHITE, RR(1420, 1070, 680, 110, 30), layer=1)
+    b.add(WHITE, RR(1430, 960, 200, 120, 50), layer=2)
+    b.add(dark(WHITE, 0.08), RR(1450, 1010, 190, 90, 40), layer=1)
+    b.add(quilt, d('M', 1560, 1030, 'Q', 1800, 1000, 2090, 1040, 'L', 2110, 1250, 'Q', 1800, 1270, 1540, 1250, 'z'), layer=3)
+    b.add(dark(quilt, 0.18), d('M', 1560, 1230, 'Q', 1800, 1250, 2104, 1228, 'L', 2110, 1250, 'Q', 1800, 1270, 1540, 1250, 'z'), layer=4)
+    for k in range(5):
+        b.add(light(quilt, 0.4), R(1600 + k * 100, 1050, 40, 190), 0.6, layer=4)
+    b.add(P.WOOD, RR(2080, 990, 44, 350, 16), layer=5)
+    b.add(dark(P.WOOD, 0.1), RR(1420, 1236, 680, 34, 8), layer=5)
+    b.add(P.TEAL, RR(1600, 1180, 360, 60, 20), layer=5)
+    b.add(dark(P.WOOD, 0.2), R(1440, 1240, 20, 90), layer=0)
+    b.add(dark(P.WOOD, 0.2), R(2060, 1240, 20, 90), layer=0)
+    b.flush()
+    shelf(svg, 1830, 560, 300, rng, items='mixed')
+    b = svg.batch()
+    frame_pic(b, 1860, 300, 120, 150, WHITE, 'sea', layer=0, mat=P.CREAM)
+    frame_pic(b, 2000, 330, 110, 110, P.WOOD_DARK, 'abstract', layer=0)
+    frame_pic(b, 1900, 680, 170, 130, P.WOOD_DARK, 'boat', layer=0)
+    b.flush()
+    # garland of lights over the picture rail, both halves
+    for (a, bb) in [((40, 230), (620, 230)), ((620, 230), (1040, 230)), ((1120, 230), (1600, 230)), ((1600, 230), (2130, 230))]:
+        string_lights(svg, a, bb, 40, 9 if bb[0] - a[0] > 450 else 6, night=night)
+
+
+def tiles(svg, x, y, w, h, col, grout, size=60):
+    svg.rect(x, y, w, h, col)
+    b = svg.batch()
+    k = size
+    while k < w:
+        b.add(grout, R(x + k - 2, y, 4, h))
+        k += size
+    k = size
+    while k < h:
+        b.add(grout, R(x, y + k - 2, w, 4))
+        k += size
+    b.flush()
+
+
+def cabinets(b, x, y, w, h, col, doors, knob=P.MUSTARD, layer=0, top=None):
+    b.add(col, R(x, y, w, h), layer=layer)
+    dw = w / doors
+    for k in range(doors):
+        dx = x + k * dw
+        b.add(dark(col, 0.1), RR(dx + 10, y + 12, dw - 20, h - 24, 6), layer=layer + 1)
+        b.add(light(col, 0.12), RR(dx + 22, y + 24, dw - 44, h - 48, 4), layer=layer + 2)
+        kx = dx + (dw - 34 if k % 2 == 0 else 34)
+        b.add(knob, C(kx, y + (h * 0.2 if y > FLOOR - 600 else h * 0.8), 9), layer=layer + 3)
+    b.add(dark(col, 0.3), R(x, y + h - 8, w, 8), layer=layer + 1)
+    if top:
+        b.add(top, RR(x - 14, y - 26, w + 28, 30, 6), layer=layer + 2)
+        b.add(dark(top, 0.25), R(x - 10, y + 2, w + 20, 8), layer=layer + 2)
+
+
+def kettle(b, x, base, s, col, layer=0):
+    b.add(col, d('M', x - s * 0.5, base, 'Q', x - s * 0.62, base - s * 0.6, x - s * 0.3, base - s * 0.78, 'L', x + s * 0.3, base - s * 0.78,
+                 'Q', x + s * 0.62, base - s * 0.6, x + s * 0.5, base, 'z'), layer=layer + 1)
+    b.add(dark(col, 0.2), d('M', x + s * 0.1, base - s * 0.78, 'L', x + s * 0.3, base - s * 0.78, 'Q', x + s * 0.62, base - s * 0.6,
+                            x + s * 0.5, base, 'L', x + s * 0.2, base, 'z'), layer=layer + 2)
+    b.add(col, PG([(x - s * 0.45, base - s * 0.45), (x - s * 0.55, base - s * 0.35), (x - s * 0.85, base - s * 0.75), (x - s * 0.78, base - s * 0.8)]),
+          layer=layer)
+    b.add(dark(col, 0.3), d('M', x - s * 0.3, base - s * 0.78, 'Q', x, base - s * 1.25, x + s * 0.3, base - s * 0.78,
+                            'L', x + s * 0.2, base - s * 0.78, 'Q', x, base - s * 1.1, x - s * 0.2, base - s * 0.78, 'z'), layer=layer)
+    b.add(dark(col, 0.3), C(x, base - s * 0.84, s * 0.07), layer=layer + 2)
+
+
+def kitchen(svg):
+    """2: the parents' kitchen, day: a window over the sink, cupboards, the old fridge."""
+    rng = Rng(2)
+    paper = light(P.SAGE, 0.55)
+    wall(svg, paper)
+    tiles(svg, 0, 600, 1100, 300, WHITE, light(P.TEAL, 0.55), 56)
+    tiles(svg, 1100, 600, 620, 300, WHITE, light(P.TEAL, 0.55), 56)
+    floor(svg, light(P.TEAL, 0.62), 'tiles')
+    window(svg, 90, 300, 330, 420, view_town('day', seed=21, sea_at=0.55), cols=2, rows=2, sill=False)
+    b = svg.batch()
+    # a cafe curtain and herbs on the sill
+    b.add(light(P.CORAL, 0.45), R(70, 520, 370, 210), layer=1)
+    for k in range(8):
+        b.add(light(P.CORAL, 0.15), R(70 + k * 48, 520, 22, 210), layer=2)
+    b.add(P.WOOD_DARK, RR(60, 506, 390, 16, 8), layer=3)
+    b.add(WHITE, RR(60, 720, 390, 30, 6), layer=3)
+    for k, pot in enumerate([P.CORAL, P.MUSTARD, P.TEAL]):
+        plant(b, 130 + k * 120, 722, 56, pot, rng, kind='leafy', layer=4)
+    b.flush()
+    # worktop and lower cupboards across the left half and into the right
+    b = svg.batch()
+    cabinets(b, 0, 900, 1720, 430 - 34, light(P.TEAL, 0.2), 12, top=P.WOOD)
+    # sink and tap under the window
+    b.add(STONE, RR(140, 860, 260, 24, 8), layer=5)
+    b.add(light(STONE, 0.3), PG([(250, 860), (266, 860), (266, 780), (250, 780)]), layer=5)
+    b.add(light(STONE, 0.3), RR(250, 770, 80, 16, 8), layer=5)
+    b.add(light(STONE, 0.3), R(316, 770, 14, 34), layer=5)
+    b.flush()
+    # upper cupboards, a pan rail, things on the worktop
+    b = svg.batch()
+    cabinets(b, 520, 150, 560, 330, light(P.TEAL, 0.2), 4)
+    b.add(light(P.TEAL, 0.35), R(506, 136, 588, 18), layer=4)
+    b.add(dark(light(P.TEAL, 0.2), 0.2), R(520, 480, 560, 14), layer=4)
+    b.add(STONE, RR(560, 640, 480, 12, 6), layer=5)
+    for k, (px, col, r) in enumerate([(620, P.CORAL, 46), (760, P.TEAL_DARK, 40), (900, P.MUSTARD, 52), (1000, STONE, 30)]):
+        b.add(dark(STONE, 0.3), R(px - 3, 646, 6, 40), layer=5)
+        b.add(col, C(px, 686 + r, r), layer=6)
+        b.add(dark(col, 0.2), C(px + r * 0.15, 686 + r * 1.1, r * 0.7), layer=7)
+    kettle(b, 760, 876, 120, P.CORAL, layer=6)
+    b.add(WOOD_LIGHT, RR(860, 800, 120, 80, 14), layer=6)
+    b.add(P.WOOD, RR(880, 780, 80, 30, 12), layer=7)
+    b.add(WHITE, RR(1010, 800, 60, 76, 10), layer=6)
+    for k in range(3):
+        b.add(P.WOOD_DARK, R(1022 + k * 16, 730, 6, 80), layer=5)
+    b.add(P.MUSTARD, d('M', 500, 876, 'Q', 560, 800, 640, 876, 'z'), layer=6)
+    b.add(P.CORAL, C(540, 840, 22) + ' ' + C(580, 836, 22), layer=7)
+    b.add(LEAF, C(560, 820, 18), layer=8)
+    b.flush()
+    # right half: open shelves of crockery, a clock, the fridge, the table
+    shelf(svg, 1140, 430, 360, rng, items='plates', brackets=True)
+    shelf(svg, 1140, 610, 360, Rng(22), items='mug', brackets=True)
+    b = svg.batch()
+    b.add(WHITE, C(1320, 230, 74), layer=0)
+    b.add(P.CORAL, C(1320, 230, 64), layer=1)
+    b.add(WHITE, C(1320, 230, 54), layer=2)
+    b.add(INK, R(1317, 190, 6, 44) + ' ' + PG([(1320, 227), (1350, 246), (1346, 252), (1317, 233)]), layer=3)
+    for k in range(12):
+        a = k * math.pi / 6
+        b.add(P.INK, C(1320 + math.sin(a) * 44, 230 - math.cos(a) * 44, 3.5), layer=3)
+    fc = P.CREAM
+    b.add(fc, RR(1860, 360, 270, 970, 40), layer=1)
+    b.add(dark(fc, 0.15), RR(2060, 380, 60, 930, 30), layer=2)
+    b.add(dark(fc, 0.25), R(1866, 700, 258, 8), layer=2)
+    b.add(STONE, RR(1890, 560, 18, 110, 9) + ' ' + RR(1890, 740, 18, 160, 9), layer=3)
+    b.add(WHITE, R(1960, 430, 100, 120), layer=3)
+    b.add(P.MUSTARD, C(2000, 470, 18), layer=4)
+    b.add(P.TEAL, PG([(1970, 540), (2010, 500), (2050, 540)]), layer=4)
+    for k, col in enumerate([P.CORAL, P.TEAL, P.MUSTARD]):
+        b.add(col, C(1950 + k * 50, 800 + (k % 2) * 40, 14), layer=4)
+    b.add(light(P.ROSE, 0.3), R(1960, 880, 80, 100), layer=4)
+    b.flush()
+    big_plant(svg, 1790, FLOOR, 110, P.CORAL_DARK, 23, kind='tall', tall=1.4)
+    pendant(svg, 1620, 0, 220, P.MUSTARD, lit=False, kind='dome', w=180)
+    pendant(svg, 400, 0, 120, P.TEAL, lit=False, kind='cone', w=120)
+    b = svg.batch()
+    # the kitchen table in front, with a jug of flowers
+    tc = P.WOOD
+    b.add(tc, RR(1240, 1120, 720, 36, 10), layer=2)
+    b.add(dark(tc, 0.25), R(1250, 1156, 700, 16), layer=2)
+    b.add(dark(tc, 0.15), R(1280, 1170, 26, 360) + ' ' + R(1894, 1170, 26, 360), layer=1)
+    b.add(P.TEAL, RR(1300, 1040, 60, 80, 20), layer=3)
+    for k in range(6):
+        b.add(LEAF, leaf_d(1330, 1044, 70, 12, -50 + k * 20), layer=2)
+    b.add(P.CORAL + '', flowers_d(Rng(24), 1290, 1370, 960, 1010, 5, 14), layer=4)
+    b.add(P.MUSTARD, flowers_d(Rng(25), 1290, 1370, 960, 1010, 3, 10), layer=5)
+    b.add(WHITE, RR(1830, 1090, 60, 30, 10), layer=3)
+    b.add(P.CORAL, E(1760, 1116, 60, 8), layer=3)
+    chair_side(b, 1170, 1520, 1.0, P.CREAM, 1, layer=3)
+    chair_side(b, 2030, 1520, 1.0, P.CREAM, -1, layer=3)
+    b.flush()
+    sunbeam(svg, [(90, 720), (420, 720), (1000, 1920), (300, 1920)], 0.14)
+
+
+def chair_side(b, x, base, s, col, facing=1, layer=0):
+    """A kitchen chair seen from the side; its back at x, its seat towards facing."""
+    f = facing
+    seat = base - 330 * s
+    b.add(col, RR(x - 15 * s, base - 600 * s, 30 * s, 600 * s, 12 * s), layer=layer)
+    b.add(col, RR(min(x, x + f * 170 * s) - 5 * s, seat, 180 * s, 30 * s, 10 * s), layer=layer)
+    b.add(col, R(x + f * 150 * s - 12 * s, seat + 20 * s, 24 * s, 310 * s), layer=layer)
+    b.add(dark(col, 0.15), RR(min(x, x + f * 40 * s) - 5 * s, base - 560 * s, 50 * s, 26 * s, 8 * s) + ' ' +
+          RR(min(x, x + f * 40 * s) - 5 * s, base - 470 * s, 50 * s, 26 * s, 8 * s), layer=layer + 1)
+    b.add(dark(col, 0.2), R(min(x, x + f * 150 * s), base - 130 * s, 150 * s, 14 * s), layer=layer)
+
+
+def cake(b, x, base, w, h, col, layer=0, slice_=False):
+    cream = WHITE
+    b.add(col, RR(x, base - h, w, h, 10), layer=layer)
+    b.add(cream, RR(x - 4, base - h - 10, w + 8, 24, 12), layer=layer + 1)
+    b.add(cream, R(x, base - h * 0.5, w, 10), layer=layer + 1)
+    b.add(dark(col, 0.18), R(x + w * 0.75, base - h + 12, w * 0.25, h - 12), layer=layer + 1)
+    for k in range(3):
+        b.add(P.CORAL_DARK, C(x + w * (0.2 + 0.3 * k), base - h - 14, 8), layer=layer + 2)
+
+
+def cafe(svg):
+    """3: the Blue Kettle, inside, day: the front window on the harbour, the counter of cakes."""
+    rng = Rng(3)
+    blue = light(P.SEA, 0.5)
+    wall(svg, blue, wainscot=(P.CREAM, 860))
+    floor(svg, mix(P.WOOD, P.CREAM, 0.2), 'planks')
+    # the front window with the kettle painted on the glass
+    window(svg, 60, 250, 520, 640, view_town('day', seed=31, sea_at=0.5), cols=3, rows=1, frame=WHITE, depth=26)
+    b = svg.batch()
+    kx, ky = 320, 520
+    b.add(WHITE, d('M', kx - 70, ky + 60, 'Q', kx - 90, ky - 20, kx - 40, ky - 40, 'L', kx + 40, ky - 40, 'Q', kx + 90, ky - 20, kx + 70, ky + 60, 'z'), 0.8)
+    b.add(WHITE, PG([(kx - 64, ky), (kx - 76, ky + 14), (kx - 120, ky - 40), (kx - 110, ky - 48)]), 0.8)
+    b.add(WHITE, d('M', kx - 40, ky - 40, 'Q', kx, ky - 100, kx + 40, ky - 40, 'L', kx + 28, ky - 40, 'Q', kx, ky - 84, kx - 28, ky - 40, 'z'), 0.8)
+    for k in range(3):
+        b.add(WHITE, RR(kx - 50 + k * 40, ky + 90, 24, 8, 4), 0.8)
+    b.flush()
+    # striped awning edge seen through the top of the window
+    b = svg.batch()
+    for k in range(8):
+        b.add(P.CORAL if k % 2 == 0 else WHITE, R(60 + k * 65, 250, 65, 60), layer=0)
+        b.add(P.CORAL if k % 2 == 0 else WHITE, C(92.5 + k * 65, 310, 32.5), layer=0)
+    b.flush()
+    # bench under the window, a small table
+    b = svg.batch()
+    b.add(P.WOOD, RR(40, 1040, 560, 40, 8), layer=1)
+    b.add(dark(P.WOOD, 0.2), R(60, 1080, 520, 250), layer=0)
+    for k, col in enumerate([P.MUSTARD, P.CORAL, P.TEAL]):
+        b.add(col, RR(70 + k * 170, 950, 150, 100, 30), layer=2)
+        b.add(dark(col, 0.15), RR(160 + k * 170, 960, 50, 86, 20), layer=2)
+    b.add(WHITE, E(330, 1140, 150, 18), layer=4)
+    b.add(P.NAVY, R(322, 1150, 16, 180) + ' ' + RR(270, 1316, 120, 14, 6), layer=3)
+    b.add(WHITE, RR(280, 1100, 44, 40, 8) + ' ' + RR(360, 1104, 40, 36, 8), layer=5)
+    b.add(P.WOOD_DARK, E(302, 1102, 18, 4), layer=6)
+    b.flush()
+    # chalkboard menu: no words, only chalk scribbles and a cup
+    b = svg.batch()
+    b.add(P.WOOD_DARK, RR(740, 300, 300, 400, 14), layer=0)
+    b.add('#34423f', R(758, 318, 264, 364), layer=1)
+    b.flush()
+    dd = []
+    for k in range(6):
+        y = 420 + k * 42
+        w_ = rng.r(120, 190)
+        dd.append(d('M', 780, y, 'q', 10, -10, 20, 0, 't', 20, 0, 't', 20, 0, 't', 20, 0, 'M', 780 + w_ - 30, y, 'h', 30))
+    svg.stroke(' '.join(dd), '#e9efe6', 5, 0.8)
+    svg.stroke(d('M', 850, 350, 'h', 80, 'M', 840, 375, 'h', 100), light(P.MUSTARD, 0.3), 7, 0.9)
+    # pendant lamps
+    for x, col, kind in [(330, P.MUSTARD, 'dome'), (860, P.TEAL, 'cone'), (1300, P.CORAL, 'dome'), (1920, P.MUSTARD, 'cone')]:
+        pendant(svg, x, 0, 150 if kind == 'dome' else 200, col, lit=True, kind=kind, w=150)
+    # right half: shelves behind the counter
+    shelf(svg, 1140, 420, 480, rng, items='jar')
+    shelf(svg, 1140, 600, 480, Rng(33), items='mug')
+    shelf(svg, 1720, 420, 420, Rng(34), items='plates')
+    shelf(svg, 1720, 600, 420, Rng(35), items='mixed')
+    b = svg.batch()
+    # the counter
+    ct = P.WOOD
+    b.add(ct, RR(1120, 900, 1060, 40, 8), layer=3)
+    b.add(P.TEAL, R(1136, 940, 1024, 356), layer=1)
+    for k in range(14):
+        b.add(P.TEAL_DARK, R(1150 + k * 74, 960, 6, 320), layer=2)
+    b.add(dark(P.TEAL, 0.3), R(1136, 1276, 1024, 20), layer=2)
+    # glass cake case with cakes
+    b.add(light(P.SKY_DAY, 0.5), RR(1170, 700, 380, 200, 14), 0.6, layer=4)
+    b.add(WHITE, R(1170, 800, 380, 8), layer=5)
+    cake(b, 1200, 800, 90, 64, P.ROSE, layer=6)
+    cake(b, 1320, 800, 80, 58, WOOD_LIGHT, layer=6)
+    cake(b, 1430, 800, 90, 70, P.MUSTARD, layer=6)
+    for k, col in enumerate([P.CORAL, P.TEAL, WOOD_LIGHT, P.ROSE]):
+        b.add(col, RR(1200 + k * 84, 850, 60, 40, 18), layer=6)
+        b.add(WHITE, E(1230 + k * 84, 852, 30, 8), layer=7)
+    b.add(WHITE, PG([(1190, 890), (1230, 708), (1260, 708), (1220, 890)]), 0.35, layer=8)
+    # the espresso machine
+    b.add(STONE, RR(1860, 720, 240, 180, 16), layer=4)
+    b.add(light(STONE, 0.35), RR(1876, 736, 208, 60, 10), layer=5)
+    b.add(P.CORAL, R(1860, 800, 240, 30), layer=5)
+    b.add(dark(STONE, 0.3), R(1900, 830, 24, 34) + ' ' + R(2036, 830, 24, 34), layer=5)
+    b.add(WHITE, RR(1896, 864, 32, 30, 6) + ' ' + RR(2032, 864, 32, 30, 6), layer=6)
+    for k in range(4):
+        b.add(WHITE, RR(1880 + k * 0, 690 - k * 26, 60, 24, 6), layer=4)
+        b.add(light(P.TEAL, 0.3), RR(2020, 690 - k * 26, 60, 24, 6), layer=4)
+    b.add(P.MUSTARD, RR(1640, 820, 130, 80, 20), layer=4)
+    b.add(WHITE, RR(1650, 800, 110, 30, 10), layer=5)
+    b.flush()
+    big_plant(svg, 1020, FLOOR, 90, P.CREAM, 36, kind='tall', tall=1.5)
+    # bunting along the top of the wall
+    bunting(svg, (0, 120), (1040, 120), 30, 12, size=38)
+    bunting(svg, (1120, 120), (2160, 120), 30, 12, size=38)
+
+
+def town_ground(svg, y0, col, kind='paving'):
+    svg.rect(0, y0, W, H - y0, col)
+    b = svg.batch()
+    vx, vy = VP[0], y0 - 420
+    seam = dark(col, 0.12)
+    y = y0 + 30
+    while y < H:
+        b.add(seam, R(0, y, W, 4 + (y - y0) * 0.01))
+        y += 40 + (y - y0) * 0.38
+    xb = -2000
+    while xb < W + 2000:
+        xt = vx + (xb - vx) * (y0 - vy) / (H - vy)
+        b.add(seam, PG([(xt - 1, y0), (xt + 1, y0), (xb + 3, H), (xb - 3, H)]))
+        xb += 240
+    b.flush()
+
+
+def kiosk(b, x, base, w, col, layer=0, night=False):
+    """A seaside kiosk with a striped awning (ice cream, tickets)."""
+    h = w * 1.25
+    b.add(WHITE, R(x, base - h, w, h), layer=layer)
+    b.add(dark(WHITE, 0.12), R(x + w * 0.85, base - h, w * 0.15, h), layer=layer + 1)
+    b.add(col, R(x, base - h * 0.45, w, h * 0.45), layer=layer + 1)
+    b.add(WINDOW_LIT if night else '#8fc4d8', R(x + w * 0.1, base - h * 0.85, w * 0.8, h * 0.32), layer=layer + 1, lit=night)
+    b.add(WHITE, R(x + w * 0.05, base - h * 0.52, w * 0.9, h * 0.06), layer=layer + 2)
+    for k in range(6):
+        sx = x - w * 0.08 + k * w * 1.16 / 6
+        b.add(col if k % 2 == 0 else WHITE, PG([(sx, base - h - w * 0.28), (sx + w * 1.16 / 6, base - h - w * 0.28),
+                                               (sx + w * 1.16 / 6, base - h * 0.9), (sx, base - h * 0.9)]), layer=layer + 3)
+        b.add(col if k % 2 == 0 else WHITE, C(sx + w * 1.16 / 12, base - h * 0.9, w * 1.16 / 12), layer=layer + 3)
+    b.add(dark(col, 0.2), PG([(x - w * 0.08, base - h - w * 0.28), (x + w * 0.5, base - h - w * 0.5), (x + w * 1.08, base - h - w * 0.28)]),
+          layer=layer + 3)
+    # a giant cone on the roof
+    cx = x + w * 0.5
+    cy = base - h - w * 0.5
+    b.add(WOOD_LIGHT, PG([(cx - w * 0.12, cy - w * 0.05), (cx + w * 0.12, cy - w * 0.05), (cx, cy + w * 0.2)]), layer=layer + 4)
+    b.add(P.ROSE, C(cx, cy - w * 0.1, w * 0.13), layer=layer + 4)
+
+
+def promenade(svg):
+    """4: the harbour promenade, day: the town across the bay, the lighthouse on its headland."""
+    tod = 'day'
+    sky(svg, tod, h=HORIZON + 10)
+    sun(svg, 1760, 230, 60, tod)
+    clouds(svg, Rng(4), [(260, 230, 120), (760, 140, 80), (1240, 300, 110), (2000, 420, 90), (1500, 120, 70)], tod)
+    # the town climbing the hill across the bay, the headland with the lighthouse
+    hills(svg, 820, 60, mix(LEAF, '#bcd8e6', 0.45), 41, x0=0, x1=1300, bottom=1010, step=300)
+    far_town(svg, 0, 1160, 1004, Rng(42), 70, 140, ('#bcd8e6', 0.2), wmin=60, wmax=96)
+    headland(svg, 1500, 2160, 760, 1010, mix(LEAF, '#bcd8e6', 0.35), side='right')
+    lighthouse(svg, 1960, 790, 300)
+    sea(svg, tod, 1000, 1290, seed=43)
+    b = svg.batch()
+    boat(b, 1380, 1090, 140, P.CORAL, Rng(44), kind='sail')
+    boat(b, 1660, 1060, 90, WHITE, Rng(45), kind='sail', flip=True)
+    boat(b, 700, 1080, 120, P.NAVY, Rng(46), kind='fish', flip=True)
+    b.flush()
+    gulls(svg, [(1180, 520, 28), (1260, 470, 20), (560, 640, 22)])
+    # the promenade: wall top, railing, paving, lamps with bunting, a kiosk and benches
+    svg.rect(0, 1270, W, 40, STONE)
+    svg.rect(0, 1306, W, 14, dark(STONE, 0.2))
+    town_ground(svg, 1320, light(STONE, 0.35))
+    railing(svg, 0, W, 1272, 120, WHITE, step=110)
+    for x in (880, 1280):
+        lamp_post(svg, x, 1330, 620)
+    lamp_post(svg, 60, 1330, 620)
+    lamp_post(svg, 2100, 1330, 620)
+    bunting(svg, (60, 640), (880, 640), 50, 14)
+    bunting(svg, (880, 640), (1280, 640), 30, 7)
+    bunting(svg, (1280, 640), (2100, 640), 50, 14)
+    b = svg.batch()
+    kiosk(b, 150, 1340, 280, P.TEAL)
+    bench(b, 1820, 1350, 260, P.TEAL_DARK)
+    bush(b, 1500, 1350, 220, LEAF, P.CORAL)
+    b.add(P.CORAL_DARK, RR(1490, 1340, 240, 40, 8))
+    b.flush()
+
+
+def quay(svg, y, col=STONE, night=False, seed=7):
+    """The quay's edge in the foreground: stone blocks, bollards, ropes, pots and crates."""
+    rng = Rng(seed)
+    svg.rect(0, y, W, H - y, col)
+    b = svg.batch()
+    b.add(light(col, 0.25), R(0, y, W, 26))
+    b.add(dark(col, 0.25), R(0, y + 26, W, 10))
+    x = -rng.r(0, 200)
+    while x < W:
+        w = rng.r(180, 260)
+        b.add(dark(col, 0.12), R(x, y + 36, 4, 120), layer=1)
+        x += w
+    b.add(dark(col, 0.12), R(0, y + 150, W, 4), layer=1)
+    b.flush()
+    return rng
+
+
+def bollard(b, x, base, s, col=P.NAVY, layer=0):
+    b.add(col, RR(x - s * 0.4, base - s * 0.9, s * 0.8, s * 0.9, s * 0.12), layer=layer)
+    b.add(col, RR(x - s * 0.55, base - s * 1.05, s * 1.1, s * 0.25, s * 0.12), layer=layer + 1)
+    b.add(dark(col, 0.25), R(x + s * 0.15, base - s * 0.8, s * 0.25, s * 0.8), layer=layer + 1)
+
+
+def lobster_pot(b, x, base, s, col=P.TEAL_DARK, layer=0):
+    b.add(col, TOPROUND(x - s * 0.6, base - s * 0.8, s * 1.2, s * 0.8), 0.9, layer=layer)
+    b.add(dark(col, 0.3), R(x - s * 0.6, base - s * 0.1, s * 1.2, s * 0.1), layer=layer + 1)
+    for k in range(4):
+        b.add(light(col, 0.4), R(x - s * 0.45 + k * s * 0.3, base - s * 0.62, s * 0.04, s * 0.52), layer=layer + 1)
+
+
+def crate(b, x, base, w, h, col=P.WOOD, layer=0):
+    b.add(col, R(x, base - h, w, h), layer=layer)
+    for k in range(3):
+        b.add(dark(col, 0.2), R(x, base - h + k * h / 3, w, 5), layer=layer + 1)
+    b.add(dark(col, 0.3), R(x + w - w * 0.12, base - h, w * 0.12, h), layer=layer + 1)
+
+
+def rope_coil(b, x, base, s, col=MUSTARD_LIGHT, layer=0):
+    for k in range(3):
+        b.add(dark(col, 0.12 * k), E(x, base - s * 0.18 - k * s * 0.14, s * (0.6 - k * 0.08), s * 0.18), layer=layer + k)
+    b.add(dark(col, 0.35), E(x, base - s * 0.48, s * 0.2, s * 0.06), layer=layer + 3)
+
+
+def rough_sea(svg, y0, y1, rng):
+    """Rows of steep waves with foam on their crests, bigger towards the viewer."""
+    rows = 5
+    for j in range(rows):
+        t = j / (rows - 1)
+        y = y0 + (y1 - y0) * t
+        amp = 18 + 40 * t
+        wl = 160 + 220 * t
+        col = mix('#4a7390', '#2a4660', t)
+        x = -rng.r(0, wl)
+        out = ['M', x, y + amp * 2]
+        crest = []
+        while x < W + wl:
+            k = rng.r(0.8, 1.2)
+            out += ['Q', x + wl * 0.35, y - amp * 0.2 * k, x + wl * 0.55, y - amp * k, 'Q', x + wl * 0.6, y + amp * 0.6,
+                    x + wl, y + amp * 0.4]
+            if rng.u() < 0.8:
+                crest.append(d('M', x + wl * 0.3, y - amp * 0.35 * k, 'Q', x + wl * 0.5, y - amp * 1.25 * k, x + wl * 0.62,
+                               y - amp * 0.1, 'Q', x + wl * 0.5, y - amp * 0.75 * k, x + wl * 0.3, y - amp * 0.35 * k, 'z'))
+            x += wl
+        out += ['L', x, y1 + 40, 'L', -wl, y1 + 40, 'z']
+        with svg.lit():
+            svg.path(d(*out), col, 0.92)
+            svg.path(' '.join(crest), '#dfeaf0', 0.7)
+
+
+def harbour(svg, tod):
+    """5 and 19, and the start screen's and cards' harbour: the town across the water, boats at
+    their moorings, the breakwater out to the lighthouse. tod: 'sunset', 'storm' or 'golden'."""
+    storm = tod == 'storm'
+    night = storm
+    rng = Rng(5)
+    sky(svg, tod, h=HORIZON + 20)
+    if tod in ('sunset', 'golden'):
+        sun(svg, 1290, 880, 80, tod)
+        clouds(svg, Rng(51), [(300, 300, 130), (850, 200, 90), (1700, 260, 120), (2050, 520, 80), (560, 560, 70)], tod, 0.85)
+    else:
+        clouds(svg, Rng(52), [(200, 180, 220), (700, 320, 260), (1200, 150, 240), (1700, 300, 280), (2150, 160, 220),
+                              (450, 560, 180), (1500, 580, 200), (1950, 640, 160)], 'storm', 0.95)
+        glow(svg, 400, 330, 320, 380, '#c9d8ff', 0.4)
+        with svg.lit():   # the lightning
+            svg.path(PG([(452, 40), (478, 44), (436, 190), (486, 200), (420, 360), (462, 366), (352, 640),
+                         (392, 410), (350, 404), (404, 232), (356, 224)]), '#f4f6ff')
+    # headland and lighthouse at the harbour mouth
+    land = {'sunset': mix(P.SKY_DUSK, '#7a5a8e', 0.3), 'golden': mix(LEAF, '#e9b99a', 0.45),
+            'storm': '#243246'}[tod]
+    headland(svg, 1580, 2160, 820, 1010, land, side='right')
+    lighthouse(svg, 1985, 838, 280, lit=tod != 'golden' or True, beam_dir=-1, beam_len=700 if storm else 500)
+    # the town across the water
+    shift = {'sunset': ('#e9a08a', 0.25), 'golden': ('#f3c99a', 0.22), 'storm': ('#22335e', 0.55)}[tod]
+    hills(svg, 880, 70, mix(land, shift[0], 0.2), 53, x0=0, x1=W, bottom=1010, step=280)
+    far_town(svg, 0, 1470, 1006, Rng(54), 80, 170, shift, night=tod != 'golden', wmin=70, wmax=110)
+    if not storm:
+        string_lights(svg, (0, 900), (740, 905), 18, 16, night=True, r=5)
+        string_lights(svg, (740, 905), (1460, 900), 18, 16, night=True, r=5)
+    sea(svg, tod, 1000, 1360, seed=55, sunx=1290 if not storm else None)
+    if storm:
+        rough_sea(svg, 1030, 1350, Rng(56))
+    # breakwater to the lighthouse
+    svg.path(PG([(1560, 1012), (2160, 1000), (2160, 1040), (1560, 1030)]), dark(land, 0.25))
+    b = svg.batch()
+    boats = [(300, 1200, 230, P.CORAL, 'fish', False), (760, 1150, 180, WHITE, 'sail', True),
+             (1560, 1170, 210, P.TEAL, 'sail', False), (1960, 1230, 260, P.NAVY, 'fish', True),
+             (1180, 1100, 120, P.MUSTARD, 'sail', False)]
+    for x, wl, L, col, kind, flip in boats:
+        boat(b, x, wl, L, col, Rng(int(x)), kind=kind, flip=flip, night=night)
+    if storm:   # every boat rolls its own way
+        for k, (x, wl, L, col, kind, flip) in enumerate(boats):
+            bb = svg.batch()
+            boat(bb, x, wl, L, col, Rng(int(x)), kind=kind, flip=flip, night=night)
+            svg.open(transform='rotate(%d %s %s)' % ((-7, 5, -5, 6, -8)[k], n(x), n(wl)))
+            bb.flush()
+            svg.close()
+    else:
+        b.flush()
+    if storm:
+        rain(svg, Rng(57), 260, 0, 0, W + 300, 1500, opacity=0.3)
+    # the quay in front
+    qcol = {'sunset': mix(STONE, '#c98f86', 0.35), 'golden': mix(STONE, P.SKY_SUNSET_LOW, 0.3), 'storm': '#4a5670'}[tod]
+    quay(svg, 1340, qcol)
+    b = svg.batch()
+    bollard(b, 170, 1370, 80)
+    bollard(b, 1940, 1370, 80)
+    rope_coil(b, 420, 1400, 120)
+    lobster_pot(b, 720, 1390, 110)
+    lobster_pot(b, 840, 1380, 90, P.CORAL_DARK)
+    crate(b, 1230, 1400, 150, 110)
+    lobster_pot(b, 2080, 1390, 100)
+    b.flush()
+    svg.stroke(d('M', 170, 1300, 'Q', 260, 1260, 330, 1205) + ' ' + d('M', 1940, 1300, 'Q', 1960, 1260, 1990, 1225), '#d9c7a0', 6, 0.9)
+    lit = True
+    for x in (40, 1000, 2120):
+        lamp_post(svg, x, 1350, 640, lit=lit)
+    if storm:
+        for x in (40, 1000, 2120):   # lamps on the wet stones
+            glow(svg, x, 1420, 90, 200, '#ffd98a', 0.35)
+        rain(svg, Rng(58), 160, 0, 800, W + 300, 1920, opacity=0.35)
+    else:
+        bunting(svg, (40, 640), (1000, 640), 60, 16)
+        bunting(svg, (1000, 640), (2120, 640), 60, 18)
+
+
+def station(svg):
+    """6: the railway station platform, morning: the canopy, the clock, the train in."""
+    tod = 'morning'
+    rng = Rng(6)
+    sky(svg, tod, h=1100)
+    sun(svg, 300, 420, 50, tod)
+    clouds(svg, Rng(61), [(620, 330, 90), (1100, 420, 70), (1800, 360, 100)], tod)
+    hills(svg, 900, 80, mix(LEAF, '#c9e6ef', 0.45), 62, bottom=1120, step=320)
+    svg.rect(0, 960, 1150, 120, light(P.SEA, 0.3))
+    far_town(svg, 0, 1100, 1040, Rng(63), 60, 120, ('#c9e6ef', 0.3), wmin=50, wmax=80)
+    hills(svg, 1050, 30, mix(LEAF, P.SAGE, 0.4), 64, bottom=1140, step=200)
+    b = svg.batch()
+    for k in range(8):
+        bush(b, k * 300 - 60, 1130, 300, mix(LEAF, GREEN, (k % 2) * 0.5), flowers=None, rng=Rng(65 + k))
+    b.flush()
+    # the far fence and the tracks
+    svg.rect(0, 1120, W, 90, mix(STONE, P.WOOD, 0.3))
+    b = svg.batch()
+    b.add(dark(STONE, 0.35), R(0, 1150, W, 10) + ' ' + R(0, 1190, W, 10))
+    x = 0
+    while x < W:
+        b.add(dark(P.WOOD, 0.3), R(x, 1140, 24, 70), layer=-1)
+        x += 60
+    b.flush()
+    # the train along the far side of the platform, in the right half
+    b = svg.batch()
+    tx = 1150
+    b.add(light(P.TEAL, 0.1), RR(tx, 620, 1100, 560, 40), layer=0)
+    b.add(light(P.TEAL, 0.1), d('M', tx + 160, 620, 'L', tx + 60, 620, 'Q', tx - 40, 640, tx - 60, 900, 'L', tx - 60, 1180,
+                                'L', tx + 160, 1180, 'z'), layer=0)
+    b.add(dark(P.NAVY, 0.1), d('M', tx + 40, 690, 'L', tx + 2, 690, 'Q', tx - 30, 720, tx - 40, 860, 'L', tx + 40, 860, 'z'), layer=2)
+    b.add(WARM_LIGHT, C(tx - 10, 1000, 22), layer=3)
+    b.add(P.CREAM, R(tx, 660, 1100, 250), layer=1)
+    b.add(P.NAVY, R(tx, 1050, 1100, 30), layer=1)
+    b.add(dark(P.TEAL, 0.3), R(tx, 1150, 1100, 40), layer=1)
+    for k in range(5):
+        wx = tx + 60 + k * 190
+        b.add(dark(P.NAVY, 0.1), RR(wx, 690, 150, 170, 22), layer=2)
+        b.add(light(P.SKY_DAY, 0.35), RR(wx + 10, 700, 130, 150, 16), layer=3)
+        b.add(WHITE, PG([(wx + 20, 840), (wx + 80, 710), (wx + 110, 710), (wx + 50, 840)]), 0.35, layer=4)
+    b.add(dark(P.TEAL, 0.15), RR(tx + 1010, 700, 70, 380, 12), layer=2)
+    b.add(P.MUSTARD, R(tx, 930, 1100, 18), layer=2)
+    b.add(dark(P.TEAL, 0.3), R(tx, 620, 1100, 24), layer=2)
+    b.flush()
+    # the platform
+    plat = light(STONE, 0.35)
+    svg.rect(0, 1200, W, H - 1200, plat)
+    svg.rect(0, 1200, W, 30, P.MUSTARD)
+    svg.rect(0, 1230, W, 10, dark(plat, 0.2))
+    town_ground(svg, 1240, plat)
+    svg.rect(0, 1200, W, 30, P.MUSTARD)
+    # the canopy: iron columns, roof, a scalloped valance
+    cc = P.TEAL_DARK
+    b = svg.batch()
+    for x in (150, 880, 1280, 2010):
+        b.add(cc, R(x - 14, 200, 28, 1130), layer=0)
+        b.add(cc, RR(x - 30, 1300, 60, 40, 6), layer=0)
+        b.add(cc, PG([(x - 14, 300), (x - 120, 200), (x - 90, 200), (x - 14, 270)]) + ' ' +
+              PG([(x + 14, 300), (x + 120, 200), (x + 90, 200), (x + 14, 270)]), layer=0)
+    b.add(light(P.CREAM, 0.2), R(0, 0, W, 170), layer=1)
+    b.add(dark(P.CREAM, 0.1), R(0, 150, W, 30), layer=2)
+    for k in range(0, W, 60):
+        b.add(WHITE, TOPROUND(k, 176, 60, 0) + ' ' + d('M', k, 180, 'h', 60, 'v', 20, 'a', 30, 30, 0, 0, 1, -60, 0, 'z'), layer=2)
+    b.add(cc, R(0, 170, W, 12), layer=3)
+    for x in range(0, W, 180):   # roof trusses
+        b.add(dark(P.CREAM, 0.18), PG([(x, 150), (x + 10, 150), (x + 100, 20), (x + 90, 20)]) + ' ' + R(x + 85, 0, 12, 150), layer=2)
+    b.add(dark(P.CREAM, 0.18), R(0, 20, W, 10), layer=2)
+    b.flush()
+    # the clock hanging from the canopy, left half
+    b = svg.batch()
+    cx, cy = 700, 380
+    b.add(cc, R(cx - 6, 182, 12, 100) + ' ' + RR(cx - 50, 270, 100, 20, 6), layer=0)
+    b.add(cc, C(cx, cy, 92), layer=1)
+    b.add(WHITE, C(cx, cy, 78), layer=2)
+    for k in range(12):
+        a = k * math.pi / 6
+        b.add(INK, C(cx + math.sin(a) * 62, cy - math.cos(a) * 62, 5 if k % 3 == 0 else 3), layer=3)
+    b.add(INK, PG([(cx - 4, cy), (cx + 4, cy), (cx + 3, cy - 58), (cx - 3, cy - 58)]), layer=3)
+    b.add(INK, PG([(cx, cy - 4), (cx, cy + 4), (cx + 40, cy + 18), (cx + 42, cy + 12)]), layer=3)
+    b.add(P.CORAL, C(cx, cy, 7), layer=4)
+    # the station sign: a lighthouse emblem, no words
+    b.add(P.NAVY, RR(90, 560, 300, 110, 16), layer=0)
+    b.add(WHITE, RR(100, 570, 280, 90, 10), layer=1)
+    b.add(P.NAVY, RR(108, 578, 264, 74, 8), layer=2)
+    b.add(WHITE, PG([(140, 640), (160, 640), (156, 592), (144, 592)]), layer=3)
+    b.add(P.CORAL, R(141, 608, 18, 10) + ' ' + R(142, 626, 16, 8), layer=4)
+    b.add(WHITE, RR(190, 600, 150, 12, 6) + ' ' + RR(190, 624, 100, 12, 6), 0.7, layer=3)
+    b.add(cc, R(150, 182, 10, 380) + ' ' + R(320, 182, 10, 380), layer=-1)
+    # hanging baskets
+    for x in (420, 1480, 1810):
+        b.add(cc, R(x - 2, 182, 4, 120), layer=0)
+        b.add(P.WOOD_DARK, d('M', x - 60, 300, 'h', 120, 'a', 60, 50, 0, 0, 1, -120, 0, 'z'), layer=2)
+        b.add(LEAF, C(x - 40, 300, 32) + ' ' + C(x + 40, 300, 32) + ' ' + C(x, 290, 38), layer=1)
+        b.add(P.CORAL, flowers_d(Rng(x), x - 70, x + 70, 270, 320, 6, 11), layer=3)
+        b.add(P.ROSE, flowers_d(Rng(x + 1), x - 70, x + 70, 270, 320, 4, 10), layer=3)
+    b.flush()
+    # benches, tubs of flowers, a suitcase
+    b = svg.batch()
+    bench(b, 40, 1360, 300, P.TEAL_DARK)
+    b.add(P.CORAL_DARK, RR(330, 1240, 120, 110, 14), layer=2)
+    b.add(dark(P.CORAL_DARK, 0.2), R(420, 1250, 30, 100), layer=3)
+    b.add(P.WOOD_DARK, RR(360, 1220, 60, 26, 10), layer=3)
+    b.add(P.MUSTARD, R(330, 1280, 120, 10), layer=3)
+    for x in (1100 - 140, 2080):
+        b.add(P.WOOD, RR(x - 70, 1230, 140, 120, 10), layer=2)
+        bush(b, x - 80, 1240, 160, LEAF, P.MUSTARD, rng=Rng(x), layer=3)
+    b.flush()
+
+
+def pub(svg):
+    """7: the Anchor, the harbour pub, inside, night: warm lamps, the bar, a window on the dark
+    harbour."""
+    rng = Rng(7)
+    green = '#2f5a55'
+    wall(svg, green, wainscot=(P.WOOD_DARK, 820), ceiling=(dark(P.WOOD_DARK, 0.3), 110))
+    floor(svg, dark(P.WOOD, 0.25), 'planks', skirting=dark(P.WOOD_DARK, 0.2))
+    b = svg.batch()
+    for x in range(60, W, 520):   # ceiling beams
+        b.add(dark(P.WOOD_DARK, 0.45), PG([(x, 0), (x + 90, 0), (x + 90, 124), (x, 124)]))
+    b.flush()
+    # left half: a small-paned window on the harbour at night, a booth under it
+    window(svg, 90, 300, 380, 440, view_town('night', seed=71, sea_at=0.55), frame=dark(P.WOOD_DARK, 0.2), cols=3, rows=3, depth=24)
+    b = svg.batch()
+    b.add(dark(P.CORAL_DARK, 0.25), RR(40, 880, 500, 170, 30), layer=0)
+    for k in range(4):
+        b.add(dark(P.CORAL_DARK, 0.4), R(80 + k * 120, 890, 8, 150), layer=1)
+    b.add(P.WOOD_DARK, R(40, 1040, 500, 290), layer=0)
+    b.add(dark(P.CORAL_DARK, 0.15), RR(30, 1010, 520, 50, 14), layer=1)
+    b.add(P.WOOD, RR(180, 1090, 320, 26, 6), layer=2)
+    b.add(dark(P.WOOD, 0.3), R(330, 1116, 22, 214), layer=2)
+    for x in (230, 300, 420):
+        b.add(light(P.MUSTARD, 0.1), RR(x, 1016, 40, 74, 6), layer=3)
+        b.add(WHITE, RR(x - 2, 1006, 44, 18, 6), layer=4)
+    b.flush()
+    # the ship's wheel and a lifebuoy on the panelled wall
+    b = svg.batch()
+    wx, wy = 860, 480
+    for k in range(8):
+        a = k * math.pi / 4
+        b.add(P.WOOD, PG([(wx + math.cos(a) * 10 - math.sin(a) * 8, wy + math.sin(a) * 10 + math.cos(a) * 8),
+                          (wx + math.cos(a) * 150 - math.sin(a) * 8, wy + math.sin(a) * 150 + math.cos(a) * 8),
+                          (wx + math.cos(a) * 150 + math.sin(a) * 8, wy + math.sin(a) * 150 - math.cos(a) * 8),
+                          (wx + math.cos(a) * 10 + math.sin(a) * 8, wy + math.sin(a) * 10 - math.cos(a) * 8)]), layer=0)
+        b.add(P.WOOD, C(wx + math.cos(a) * 160, wy + math.sin(a) * 160, 16), layer=1)
+    b.add(P.WOOD, d('M', wx - 120, wy, 'a', 120, 120, 0, 1, 1, 240, 0, 'a', 120, 120, 0, 1, 1, -240, 0, 'z',
+                    'M', wx - 96, wy, 'a', 96, 96, 0, 1, 0, 192, 0, 'a', 96, 96, 0, 1, 0, -192, 0, 'z'), layer=1)
+    b.add(P.WOOD_DARK, C(wx, wy, 30), layer=2)
+    b.flush()
+    b = svg.batch()
+    frame_pic(b, 640, 250, 120, 150, P.MUSTARD, 'boat', layer=0, mat=P.CREAM)
+    frame_pic(b, 980, 680, 80, 100, P.MUSTARD, 'sea', layer=0, mat=P.CREAM)
+    b.flush()
+    # right half: the bar
+    shelf(svg, 1150, 420, 560, rng, items='bottles', wood=P.WOOD)
+    shelf(svg, 1150, 600, 560, Rng(72), items='bottles', wood=P.WOOD)
+    shelf(svg, 1820, 420, 320, Rng(73), items='bottles', wood=P.WOOD)
+    b = svg.batch()
+    b.add(dark(P.WOOD_DARK, 0.1), RR(1830, 460, 300, 300, 20), layer=0)
+    b.add('#6f8ea0', RR(1846, 476, 268, 268, 14), layer=1)
+    b.add(light('#6f8ea0', 0.25), PG([(1860, 720), (1960, 490), (2000, 490), (1900, 720)]), layer=2)
+    # the counter
+    b.add(P.WOOD, RR(1120, 880, 1060, 44, 8), layer=3)
+    b.add(P.WOOD_DARK, R(1136, 924, 1024, 372), layer=1)
+    for k in range(7):
+        b.add(dark(P.WOOD_DARK, 0.2), RR(1160 + k * 146, 960, 120, 300, 10), layer=2)
+        b.add(light(P.WOOD_DARK, 0.08), RR(1172 + k * 146, 972, 96, 276, 8), layer=2)
+    b.add(MUSTARD_LIGHT, R(1136, 1260, 1024, 12), layer=2)
+    # beer taps and pints
+    for k in range(4):
+        tx = 1260 + k * 70
+        b.add(STONE, R(tx - 8, 780, 16, 100), layer=4)
+        b.add(rng.pick([P.CORAL, P.MUSTARD, P.TEAL, WHITE]), RR(tx - 14, 720, 28, 70, 10), layer=5)
+    b.add(STONE, RR(1230, 760, 250, 22, 8), layer=5)
+    for x in (1560, 1640, 2000):
+        b.add(light(P.MUSTARD, 0.05), PG([(x, 790), (x + 54, 790), (x + 48, 880), (x + 6, 880)]), layer=4)
+        b.add(WHITE, RR(x - 2, 776, 58, 22, 8), layer=5)
+    # glasses hanging over the bar
+    b.add(dark(P.WOOD_DARK, 0.3), R(1140, 160, 1000, 24), layer=0)
+    for k in range(16):
+        gx = 1170 + k * 60
+        b.add(light('#9fc0cc', 0.3), PG([(gx, 186), (gx + 30, 186), (gx + 22, 240), (gx + 8, 240)]), 0.7, layer=1)
+    b.flush()
+    # stools
+    b = svg.batch()
+    for x in (1190, 1990):
+        b.add(P.CORAL_DARK, RR(x - 70, 1080, 140, 36, 14), layer=1)
+        b.add(dark(P.WOOD_DARK, 0.3), R(x - 8, 1116, 16, 214) + ' ' + RR(x - 50, 1230, 100, 12, 6), layer=0)
+    b.flush()
+    # warm lamps
+    for x in (300, 930, 1480, 1940):
+        pendant(svg, x, 110, 120, P.MUSTARD if x % 2 else P.CORAL_DARK, lit=True, kind='dome', w=130)
+    string_lights(svg, (1140, 300), (1640, 300), 30, 10, night=True)
+    string_lights(svg, (1640, 300), (2160, 300), 30, 10, night=True)
+    glow(svg, 1600, 820, 700, 220, GLOW, 0.25)
+
+
+# ---------------------------------------------------------------------------------------------
+# Writing
+
+def background(draw, tone=None):
+    svg = Svg(W, H, tone)
+    draw(svg)
+    return svg.text()
+
+
+BACKGROUNDS = {
+    1: lambda: background(lambda s: bedroom(s, False)),
+    2: lambda: background(kitchen),
+    3: lambda: background(cafe),
+    4: lambda: background(promenade),
+    5: lambda: background(lambda s: harbour(s, 'sunset')),
+    6: lambda: background(station),
+    7: lambda: background(pub, pub_tone),
+    18: lambda: background(lambda s: bedroom(s, True), night_tone),
+    19: lambda: background(lambda s: harbour(s, 'storm'), night_tone),
+}
+
+CARDS = {}
+
+
+def _write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(text)
+
+
+def build(resources_dir):
+    for k in sorted(BACKGROUNDS):
+        _write(os.path.join(resources_dir, 'Backgrounds', '%d.svg' % k), BACKGROUNDS[k]())
+    for k in sorted(CARDS):
+        _write(os.path.join(resources_dir, 'Ui', 'Chapter%d.svg' % k), CARDS[k]())
+    if 'startup' in globals():
+        _write(os.path.join(resources_dir, 'Ui', 'StartupBackground.svg'), startup())
+
+
+if __name__ == '__main__':
+    build(sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'Data', 'Resources'))
