@@ -107,6 +107,11 @@ def pub_tone(c):
     return multiply(c, '#c9ab96')
 
 
+def evening_tone(c):
+    """A cosy room by lamplight at dusk."""
+    return multiply(c, '#e3c8b4')
+
+
 def night_tone(c):
     """Day colours as they look by night: deep blues that keep their differences."""
     return mix(multiply(c, '#6478bc'), '#1d2b58', 0.22)
@@ -2006,6 +2011,889 @@ def pub(svg):
     glow(svg, 1600, 820, 700, 220, GLOW, 0.25)
 
 
+def clinic(svg):
+    """8: the town clinic, Michael's consulting room, day."""
+    rng = Rng(8)
+    mint = light(P.SAGE, 0.62)
+    wall(svg, mint)
+    svg.rect(0, 880, W, FLOOR - 880, light(P.SAGE, 0.35))
+    svg.rect(0, 870, W, 18, WHITE)
+    floor(svg, light('#a9bcc6', 0.3), 'lino')
+    # ceiling lights
+    for x in (520, 1640):
+        svg.path(RR(x - 220, 0, 440, 40, 10), WHITE)
+        with svg.lit():
+            svg.path(RR(x - 200, 10, 400, 22, 8), '#fffbe9')
+        glow(svg, x, 40, 500, 160, '#fffbe9', 0.5)
+    # left half: window with a half-raised blind, a tall plant
+    def view(svg_, x, y, w, h):
+        view_town('day', seed=81, sea_at=0.6)(svg_, x, y, w, h)
+        bb = svg_.batch()
+        for k in range(13):
+            bb.add(WHITE, R(x, y + k * 20, w, 15), 0.92)
+        bb.add(light(STONE, 0.3), R(x, y + 262, w, 14))
+        bb.flush()
+    window(svg, 90, 270, 360, 520, view, cols=1, rows=1, depth=22)
+    big_plant(svg, 80, FLOOR, 120, P.TEAL, 82, kind='tall', tall=1.7)
+    # certificates over the desk
+    b = svg.batch()
+    for fx, fy in ((720, 330), (900, 360)):
+        b.add(P.WOOD_DARK, R(fx, fy, 150, 190), layer=0)
+        b.add(P.CREAM, R(fx + 12, fy + 12, 126, 166), layer=1)
+        for k in range(4):
+            b.add(dark(P.CREAM, 0.25), R(fx + 30, fy + 50 + k * 22, 90 - (k % 2) * 30, 6), layer=2)
+        b.add(P.MUSTARD, C(fx + 100, fy + 150, 16), layer=2)
+        b.add(P.CORAL_DARK, PG([(fx + 92, fy + 160), (fx + 100, fy + 160), (fx + 96, fy + 182), (fx + 86, fy + 178)]), layer=1)
+    # desk, monitor, lamp, files
+    desk = light(P.WOOD, 0.15)
+    b.add(desk, RR(680, 950, 400, 30, 6), layer=3)
+    b.add(dark(desk, 0.3), R(690, 980, 380, 12), layer=3)
+    b.add(WHITE, R(700, 992, 170, 338), layer=2)
+    b.add(dark(WHITE, 0.1), R(700, 1090, 170, 6) + ' ' + R(700, 1200, 170, 6), layer=3)
+    b.add(STONE, C(785, 1040, 7) + ' ' + C(785, 1148, 7) + ' ' + C(785, 1260, 7), layer=3)
+    b.add(dark(desk, 0.2), R(1040, 992, 24, 338), layer=2)
+    b.add(P.NAVY, RR(760, 720, 260, 170, 12), layer=4)
+    b.add(light(P.SKY_DAY, 0.35), R(774, 734, 232, 140), layer=5)
+    b.add(WHITE, R(790, 760, 120, 12) + ' ' + R(790, 786, 160, 10) + ' ' + R(790, 808, 90, 10), 0.8, layer=6)
+    b.add(P.TEAL, R(930, 830, 60, 30), layer=6)
+    b.add(P.NAVY, R(880, 890, 20, 46) + ' ' + RR(840, 930, 100, 14, 6), layer=4)
+    b.add(STONE, RR(760, 930, 70, 16, 6), layer=4)
+    for k, col in enumerate([P.MUSTARD, P.CORAL, light(P.TEAL, 0.3)]):
+        b.add(col, R(990, 930 - k * 14, 80, 14), layer=4)
+    b.add(P.TEAL_DARK, RR(700, 880, 40, 66, 8), layer=4)
+    for k in range(3):
+        b.add((P.CORAL, P.NAVY, P.MUSTARD)[k], R(706 + k * 11, 850 - k * 8, 6, 40), layer=3)
+    b.flush()
+    # right half: eye chart, couch, the pressure gauge, a glass cabinet
+    b = svg.batch()
+    b.add(SHADOW, R(1188, 372, 170, 400), 0.12, layer=0)
+    b.add(WHITE, R(1180, 360, 170, 400), layer=1)
+    size = [46, 34, 26, 20, 15, 12, 9]
+    yy = 390
+    for k, sz in enumerate(size):
+        count = k + 1
+        total = count * sz * 1.5
+        for j in range(count):
+            xx = 1265 - total / 2 + j * sz * 1.5
+            b.add(INK, RR(xx, yy, sz, sz, sz * 0.2) if (j + k) % 3 else PG([(xx, yy + sz), (xx + sz / 2, yy), (xx + sz, yy + sz)]), layer=2)
+        yy += sz + 16
+    b.add(P.CORAL, R(1190, yy + 4, 150, 4), layer=2)
+    # couch
+    b.add(STONE, R(1440, 1080, 14, 250) + ' ' + R(1940, 1080, 14, 250), layer=1)
+    b.add(STONE, R(1440, 1200, 514, 10), layer=1)
+    b.add(P.TEAL, RR(1410, 1010, 580, 80, 20), layer=2)
+    b.add(dark(P.TEAL, 0.2), R(1420, 1066, 560, 20), layer=3)
+    b.add(P.TEAL, d('M', 1410, 1030, 'L', 1420, 940, 'Q', 1430, 920, 1460, 922, 'L', 1560, 1010, 'z'), layer=2)
+    b.add(WHITE, R(1560, 1006, 380, 12), 0.9, layer=4)
+    b.add(WHITE, RR(1430, 930, 110, 60, 24), layer=4)
+    b.add(STONE, RR(1980, 1200, 120, 24, 6) + ' ' + R(1990, 1224, 10, 106) + ' ' + R(2080, 1224, 10, 106), layer=2)
+    # gauge
+    b.add(STONE, C(1780, 620, 54), layer=1)
+    b.add(WHITE, C(1780, 620, 44), layer=2)
+    b.add(INK, PG([(1778, 622), (1782, 618), (1808, 594), (1804, 590)]), layer=3)
+    b.add(P.CORAL, C(1780, 620, 6), layer=3)
+    b.flush()
+    svg.stroke(d('M', 1780, 674, 'Q', 1790, 760, 1740, 820, 'Q', 1700, 870, 1760, 900), P.NAVY, 8)
+    b = svg.batch()
+    b.add(WHITE, RR(1860, 320, 260, 420, 10), layer=0)
+    b.add(light(P.SKY_DAY, 0.55), R(1876, 336, 110, 388) + ' ' + R(1994, 336, 110, 388), layer=1)
+    b.add(WHITE, R(1876, 460, 228, 8) + ' ' + R(1876, 590, 228, 8), layer=2)
+    r2 = Rng(83)
+    for row, yb in enumerate((460, 590, 724)):
+        x = 1890
+        while x < 2080:
+            w_ = r2.r(26, 40)
+            col = r2.pick([WHITE, P.MUSTARD, light(P.TEAL, 0.3), light(P.CORAL, 0.4), P.CREAM])
+            b.add(col, RR(x, yb - r2.r(50, 90), w_, 100, 6), layer=1)
+            x += w_ + 10
+    b.add(WHITE, PG([(1890, 720), (1940, 340), (1964, 340), (1914, 720)]), 0.4, layer=3)
+    b.flush()
+    # a privacy curtain drawn back at the right edge
+    b = svg.batch()
+    b.add(STONE, R(1980, 100, 180, 10), layer=0)
+    cur = light(P.SEA, 0.55)
+    b.add(cur, d('M', 2040, 110, 'L', 2160, 110, 'L', 2160, 1230, 'L', 2080, 1230, 'Q', 2040, 700, 2040, 110, 'z'), layer=1)
+    for k in range(3):
+        b.add(dark(cur, 0.12), R(2070 + k * 30, 110, 10, 1110), layer=2)
+    b.flush()
+
+
+def bicycle(svg, x, base, s, col):
+    r = s * 0.32
+    w1, w2 = (x - s * 0.5, base - r), (x + s * 0.5, base - r)
+    dd = d('M', w1[0] - r, w1[1], 'a', r, r, 0, 1, 1, 2 * r, 0, 'a', r, r, 0, 1, 1, -2 * r, 0,
+           'M', w2[0] - r, w2[1], 'a', r, r, 0, 1, 1, 2 * r, 0, 'a', r, r, 0, 1, 1, -2 * r, 0)
+    svg.stroke(dd, P.INK, s * 0.04, 0.85)
+    fr = d('M', w1[0], w1[1], 'L', x - s * 0.05, base - r, 'L', x + s * 0.3, base - r * 2.1, 'L', x - s * 0.2, base - r * 2.1, 'z',
+           'M', x + s * 0.3, base - r * 2.1, 'L', w2[0], w2[1], 'M', x - s * 0.2, base - r * 2.1, 'L', x - s * 0.26, base - r * 2.5,
+           'M', x + s * 0.3, base - r * 2.1, 'L', x + s * 0.28, base - r * 2.6, 'l', s * 0.12, 0)
+    svg.stroke(fr, col, s * 0.05)
+    svg.path(RR(x - s * 0.36, base - r * 2.6, s * 0.2, s * 0.06, s * 0.03), P.INK)
+
+
+def school(svg):
+    """9: Wrenhaven High School, the courtyard, day: brick, tall windows, trees, bikes."""
+    rng = Rng(9)
+    sky(svg, 'day', h=700)
+    clouds(svg, Rng(91), [(300, 150, 90), (1300, 110, 80), (2000, 180, 100)], 'day')
+    brick = mix(BRICK, P.CORAL, 0.25)
+    svg.rect(0, 200, W, 1060, brick)
+    b = svg.batch()
+    y = 230
+    k = 0
+    while y < 1250:   # a hint of brick courses
+        x = (k % 2) * 60
+        while x < W:
+            b.add(dark(brick, 0.1), R(x, y, 90, 8), 0.6)
+            x += 260 + (k * 37) % 120
+        y += 56
+        k += 1
+    b.add(P.CREAM, R(0, 180, W, 40), layer=1)
+    b.add(dark(P.CREAM, 0.2), R(0, 220, W, 10), layer=1)
+    b.add(P.CREAM, R(0, 700, W, 24), layer=1)
+    b.flush()
+    # a pediment with the clock, right half
+    svg.path(PG([(1700, 180), (2000, 30), (2300, 180)]), P.CREAM)
+    svg.path(PG([(1760, 170), (2000, 56), (2240, 170)]), brick)
+    b = svg.batch()
+    cx, cy = 1990, 300
+    b.add(P.CREAM, C(cx, cy, 78), layer=0)
+    b.add(WHITE, C(cx, cy, 64), layer=1)
+    for k in range(12):
+        a = k * math.pi / 6
+        b.add(INK, C(cx + math.sin(a) * 52, cy - math.cos(a) * 52, 4), layer=2)
+    b.add(INK, PG([(cx - 3, cy), (cx + 3, cy), (cx + 2, cy - 46), (cx - 2, cy - 46)]) + ' ' + PG([(cx, cy - 3), (cx, cy + 3), (cx - 32, cy + 14), (cx - 33, cy + 9)]),
+          layer=2)
+    b.flush()
+    # two floors of tall windows
+    b = svg.batch()
+    for floor_y, hgt in ((300, 340), (780, 380)):
+        for k in range(9):
+            wx = 40 + k * 240
+            if floor_y == 300 and 1850 < wx < 2130:
+                continue
+            if floor_y == 780 and 60 < wx < 400:
+                continue
+            b.add(P.CREAM, R(wx - 14, floor_y - 14, 168, hgt + 28), layer=0)
+            b.add('#8fc4d8', R(wx, floor_y, 140, hgt), layer=1)
+            b.add('#c8e6ef', PG([(wx, floor_y), (wx + 80, floor_y), (wx, floor_y + hgt * 0.5)]), layer=2)
+            b.add(WHITE, R(wx + 66, floor_y, 8, hgt) + ' ' + R(wx, floor_y + hgt * 0.33, 140, 8) + ' ' + R(wx, floor_y + hgt * 0.66, 140, 8), layer=3)
+            b.add(light(P.CREAM, 0.3), R(wx - 22, floor_y + hgt + 10, 184, 18), layer=3)
+    # the entrance, left half
+    b.add(P.CREAM, R(70, 720, 340, 540), layer=4)
+    b.add(P.TEAL_DARK, TOPROUND(110, 800, 260, 460), layer=5)
+    b.add(dark(P.TEAL_DARK, 0.2), R(238, 840, 6, 420), layer=6)
+    b.add('#a9d6e5', TOPROUND(140, 830, 200, 170), layer=6)
+    b.add(P.TEAL_DARK, R(236, 830, 8, 170), layer=7)
+    b.add(P.NAVY, RR(40, 700, 400, 40, 8), layer=7)
+    b.add(STONE, R(40, 1250, 400, 30) + ' ' + R(20, 1280, 440, 30), layer=7)
+    b.flush()
+    # the courtyard
+    town_ground(svg, 1260, light(STONE, 0.3))
+    b = svg.batch()
+    # planters with trees, benches, a board
+    for tx in (760, 1380):
+        b.add(STONE, RR(tx - 110, 1200, 220, 110, 12), layer=0)
+        tree(b, tx, 1210, 200, LEAF, layer=1, rng=Rng(tx))
+    bench(b, 560, 1330, 180, P.WOOD)
+    bench(b, 1450, 1330, 180, P.WOOD)
+    # the notice board on its posts
+    b.add(P.WOOD_DARK, R(1190, 1000, 12, 300) + ' ' + R(1318, 1000, 12, 300), layer=0)
+    b.add(P.WOOD_DARK, RR(1170, 860, 180, 160, 8), layer=1)
+    b.add(mix(P.WOOD, P.CREAM, 0.4), R(1182, 872, 156, 136), layer=2)
+    for k, (px, py, col) in enumerate(((1192, 884, WHITE), (1262, 892, P.MUSTARD), (1200, 950, light(P.TEAL, 0.4)), (1270, 944, P.ROSE))):
+        b.add(col, R(px, py, 58, 50), layer=3)
+        b.add(P.CORAL_DARK, C(px + 29, py + 6, 4), layer=4)
+    b.flush()
+    b = svg.batch()
+    for k in range(4):
+        b.add((P.CORAL, P.MUSTARD, P.TEAL, P.ROSE)[k], R(1540 + k * 60, 1290 + (k % 2) * 10, 50, 10), layer=0)
+    b.flush()
+    for k, col in enumerate((P.CORAL, P.TEAL, P.MUSTARD)):
+        bicycle(svg, 1860 + k * 110, 1320, 200, col)
+    svg.rect(1780, 1240, 360, 10, STONE)
+    bunting(svg, (0, 720), (1060, 730), 40, 16)
+    bunting(svg, (1100, 730), (2160, 720), 40, 16)
+
+
+def ferris_wheel(svg, cx, cy, r, base, night=True):
+    rng = Rng(101)
+    legs = P.NAVY if not night else '#2a3d6e'
+    with svg.lit():
+        svg.path(PG([(cx - 12, cy), (cx + 12, cy), (cx - r * 0.5 + 20, base), (cx - r * 0.5 - 20, base)]) + ' ' +
+                 PG([(cx - 12, cy), (cx + 12, cy), (cx + r * 0.5 + 20, base), (cx + r * 0.5 - 20, base)]), legs)
+        spokes = []
+        for k in range(16):
+            a = k * math.pi / 8
+            spokes.append(d('M', cx, cy, 'L', cx + math.cos(a) * r, cy + math.sin(a) * r))
+        svg.stroke(' '.join(spokes), '#6f86b8', 5)
+        svg.stroke(d('M', cx - r, cy, 'a', r, r, 0, 1, 1, 2 * r, 0, 'a', r, r, 0, 1, 1, -2 * r, 0), '#f2e9f7', 12)
+        svg.stroke(d('M', cx - r * 0.9, cy, 'a', r * 0.9, r * 0.9, 0, 1, 1, 1.8 * r, 0, 'a', r * 0.9, r * 0.9, 0, 1, 1, -1.8 * r, 0),
+                   '#b99ad9', 6)
+    b = svg.batch()
+    for k in range(48):
+        a = k * math.pi / 24
+        b.add(WARM_LIGHT if k % 2 else '#ff9fb0', C(cx + math.cos(a) * r, cy + math.sin(a) * r, 7), lit=True, layer=3)
+        b.add(WARM_LIGHT, C(cx + math.cos(a) * r, cy + math.sin(a) * r, 18), 0.15, lit=True, layer=2)
+    cols = [P.CORAL, P.MUSTARD, P.TEAL, P.ROSE, P.LILAC, light(P.SEA, 0.2)]
+    for k in range(12):
+        a = k * math.pi / 6 + 0.13
+        gx, gy = cx + math.cos(a) * r, cy + math.sin(a) * r
+        col = cols[k % len(cols)]
+        b.add(col, d('M', gx - 40, gy + 26, 'L', gx + 40, gy + 26, 'Q', gx + 44, gy + 88, gx, gy + 90, 'Q', gx - 44, gy + 88, gx - 40, gy + 26, 'z'),
+              layer=4, lit=True)
+        b.add(dark(col, 0.3), d('M', gx - 36, gy + 26, 'Q', gx, gy - 8, gx + 36, gy + 26, 'z'), layer=4, lit=True)
+        b.add(WINDOW_LIT, R(gx - 28, gy + 36, 56, 18), layer=5, lit=True)
+        b.add('#2a3d6e', R(gx - 3, gy, 6, 14), layer=4, lit=True)
+    b.add('#f2e9f7', C(cx, cy, 40), layer=5, lit=True)
+    b.add(P.CORAL, C(cx, cy, 22), layer=6, lit=True)
+    b.flush()
+
+
+def stall(b, x, base, w, col, night=True, layer=0):
+    h = w * 0.9
+    b.add(light(P.CREAM, 0.1), R(x, base - h, w, h), layer=layer)
+    b.add(WINDOW_LIT if night else light(P.CREAM, 0.4), R(x + w * 0.08, base - h * 0.85, w * 0.84, h * 0.45), layer=layer + 1, lit=night)
+    b.add(col, R(x, base - h * 0.35, w, h * 0.35), layer=layer + 1)
+    b.add(light(col, 0.4), R(x, base - h * 0.36, w, h * 0.05), layer=layer + 2)
+    n_ = 5
+    for k in range(n_):
+        sx = x - w * 0.05 + k * w * 1.1 / n_
+        c2 = col if k % 2 == 0 else WHITE
+        b.add(c2, PG([(sx, base - h - w * 0.3), (sx + w * 1.1 / n_, base - h - w * 0.3), (sx + w * 1.1 / n_, base - h * 0.9), (sx, base - h * 0.9)]),
+              layer=layer + 3)
+        b.add(c2, C(sx + w * 0.55 / n_, base - h * 0.9, w * 0.55 / n_), layer=layer + 3)
+    b.add(col, PG([(x - w * 0.05, base - h - w * 0.3), (x + w * 0.5, base - h - w * 0.55), (x + w * 1.05, base - h - w * 0.3)]), layer=layer + 3)
+    for k in range(5):   # prizes: little teddies and balloons
+        px = x + w * (0.18 + k * 0.16)
+        b.add((P.CORAL, P.MUSTARD, P.TEAL, P.ROSE, P.LILAC)[k], C(px, base - h * 0.62, w * 0.05), layer=layer + 2, lit=night)
+
+
+def carousel(svg, x, base, w, night=True):
+    b = svg.batch()
+    h = w * 0.95
+    top = base - h
+    b.add(light(P.CREAM, 0.2), RR(x - w * 0.5, base - w * 0.12, w, w * 0.12, 8), layer=0)
+    for k in range(5):
+        px = x - w * 0.4 + k * w * 0.2
+        b.add('#e9d8a6', R(px - 5, top + w * 0.28, 10, h - w * 0.38), layer=1, lit=night)
+        hy = base - w * (0.35 + 0.08 * (k % 2))
+        col = (WHITE, P.ROSE, P.MUSTARD, light(P.SEA, 0.3), WHITE)[k]
+        b.add(col, RR(px - w * 0.07, hy, w * 0.14, w * 0.07, w * 0.03), layer=2, lit=night)
+        b.add(col, RR(px + w * 0.04, hy - w * 0.06, w * 0.04, w * 0.08, w * 0.02), layer=2, lit=night)
+        b.add(col, R(px - w * 0.05, hy + w * 0.06, w * 0.015, w * 0.06) + ' ' + R(px + w * 0.035, hy + w * 0.06, w * 0.015, w * 0.06),
+              layer=2, lit=night)
+    b.add(WINDOW_LIT, R(x - w * 0.5, top + w * 0.28, w, w * 0.1), 0.25, layer=0, lit=night)
+    n_ = 8
+    for k in range(n_):
+        c2 = P.CORAL if k % 2 == 0 else P.CREAM
+        x0 = x - w * 0.55 + k * w * 1.1 / n_
+        b.add(c2, PG([(x, top), (x0, top + w * 0.25), (x0 + w * 1.1 / n_, top + w * 0.25)]), layer=3, lit=night)
+        b.add(c2, d('M', x0, top + w * 0.25, 'h', w * 1.1 / n_, 'a', w * 0.55 / n_, w * 0.55 / n_ * 0.8, 0, 0, 1, -w * 1.1 / n_, 0, 'z'),
+              layer=3, lit=night)
+    b.add(P.MUSTARD, C(x, top - 10, 16) + ' ' + R(x - 4, top - 50, 8, 40), layer=4, lit=night)
+    b.add(P.CORAL, PG([(x + 4, top - 50), (x + 40, top - 40), (x + 4, top - 30)]), layer=4, lit=night)
+    for k in range(13):
+        bx = x - w * 0.55 + k * w * 1.1 / 12
+        b.add(WARM_LIGHT, C(bx, top + w * 0.25, 6), layer=5, lit=True)
+    b.flush()
+    glow(svg, x, base - h * 0.4, w * 0.8, h * 0.6, GLOW, 0.35)
+
+
+def funfair(svg):
+    """10: the funfair on the pier at night: the Ferris wheel, a carousel, stalls, lights."""
+    sky(svg, 'night', h=1100)
+    with svg.lit():
+        stars(svg, Rng(100), 90, 0, 0, W, 800)
+    moon_crescent(svg, 420, 200, 56)
+    sea(svg, 'night', 1040, 1300, seed=102)
+    # far shore lights
+    with svg.lit():
+        far_town(svg, 0, 900, 1046, Rng(103), 30, 60, ('#22335e', 0.45), night=True, wmin=40, wmax=70)
+    ferris_wheel(svg, 1780, 720, 540, 1300)
+    b = svg.batch()
+    stall(b, 40, 1300, 300, P.CORAL)
+    stall(b, 660, 1300, 260, P.TEAL)
+    stall(b, 2040, 1300, 240, P.MUSTARD)
+    b.flush()
+    carousel(svg, 1090 - 560 + 40, 1300, 380)
+    # the pier deck and its railing of lights
+    svg.rect(0, 1290, W, H - 1290, '#3a3f63')
+    b = svg.batch()
+    y = 1300
+    while y < H:
+        b.add('#2d3152', R(0, y, W, 4))
+        y += 40 + (y - 1290) * 0.3
+    b.flush()
+    for a, bb in (((0, 1140), (540, 1140)), ((540, 1140), (1060, 1140)), ((1100, 1140), (1620, 1140)), ((1620, 1140), (2160, 1140))):
+        string_lights(svg, a, bb, 10, 10, night=True, r=6)
+    string_lights(svg, (0, 560), (1040, 620), 60, 18, night=True, colours=(WARM_LIGHT, '#ff9fb0', '#9fe3ff'), r=8)
+    string_lights(svg, (1100, 620), (2160, 560), 60, 18, night=True, colours=(WARM_LIGHT, '#ff9fb0', '#9fe3ff'), r=8)
+    glow(svg, 1080, 1290, 1300, 120, '#ffcf80', 0.3)
+
+
+def plank_wall(svg, col, y1=FLOOR, step=90):
+    svg.rect(0, 0, W, y1, col)
+    b = svg.batch()
+    x = 0
+    while x < W:
+        b.add(dark(col, 0.14), R(x, 0, 5, y1))
+        x += step
+    b.flush()
+
+
+def tool_wall(svg, x, y, w, h):
+    b = svg.batch()
+    b.add(light(P.WOOD, 0.45), R(x, y, w, h), layer=0)
+    b.add(dark(P.WOOD, 0.2), R(x, y + h, w, 10), layer=0)
+    for i in range(int(w / 30)):
+        for j in range(int(h / 30)):
+            b.add(dark(light(P.WOOD, 0.45), 0.2), C(x + 15 + i * 30, y + 15 + j * 30, 3), layer=1)
+    ink = '#4a4f5c'
+    # saw, hammer, wrench, clamp, chisels
+    b.add(STONE, PG([(x + 30, y + 60), (x + 190, y + 60), (x + 190, y + 90), (x + 30, y + 120)]), layer=2)
+    b.add(P.CORAL_DARK, RR(x + 180, y + 50, 60, 50, 14), layer=2)
+    b.add(P.WOOD_DARK, R(x + 40, y + 160, 16, 150), layer=2)
+    b.add(ink, RR(x + 20, y + 150, 60, 30, 6), layer=2)
+    b.add(ink, R(x + 110, y + 150, 14, 150) + ' ' + C(x + 117, y + 150, 20) + ' ' + C(x + 117, y + 300, 16), layer=2)
+    b.add(P.MUSTARD, R(x + 160, y + 160, 20, 120) + ' ' + R(x + 160, y + 160, 70, 20) + ' ' + R(x + 160, y + 260, 70, 20), layer=2)
+    for k in range(4):
+        b.add(P.WOOD, RR(x + 40 + k * 50, y + 340, 18, 60, 6), layer=2)
+        b.add(STONE, R(x + 44 + k * 50, y + 400, 10, 40 + k * 6), layer=2)
+    b.flush()
+
+
+def boatyard(svg):
+    """11: Mark's boatyard workshop, day: the doors open on the harbour, a boat on trestles."""
+    rng = Rng(11)
+    plank_wall(svg, mix(P.WOOD, P.CREAM, 0.45))
+    # roof trusses
+    b = svg.batch()
+    tc = P.WOOD_DARK
+    b.add(tc, R(0, 90, W, 30))
+    for x in range(0, W + 1, 540):
+        b.add(tc, PG([(x, 120), (x + 18, 120), (x + 288, 0), (x + 252, 0)]) + ' ' + PG([(x + 540, 120), (x + 522, 120), (x + 252, 0), (x + 288, 0)]))
+    b.flush()
+    floor(svg, mix(STONE, P.WOOD, 0.25), 'planks', skirting=P.WOOD_DARK)
+    # the big doors open on the harbour
+    def view(svg_, x, y, w, h):
+        sky(svg_, 'day', x, y, w, h * 0.6)
+        clouds(svg_, Rng(111), [(x + w * 0.3, y + h * 0.15, 70), (x + w * 0.75, y + h * 0.3, 50)], 'day')
+        hills(svg_, y + h * 0.52, 30, mix(LEAF, '#bcd8e6', 0.4), 112, x0=x, x1=x + w, bottom=y + h * 0.62, step=200)
+        sea(svg_, 'day', y + h * 0.6, y + h, x, x + w, seed=113)
+        bb = svg_.batch()
+        boat(bb, x + w * 0.3, y + h * 0.78, 160, P.CORAL, Rng(114), kind='sail')
+        boat(bb, x + w * 0.75, y + h * 0.7, 100, WHITE, Rng(115), kind='fish', flip=True)
+        bb.flush()
+        svg_.rect(x, y + h * 0.9, w, h * 0.1, STONE)
+    window(svg, 60, 240, 520, 1090, view, frame=P.WOOD_DARK, cols=1, rows=1, sill=False, depth=28)
+    b = svg.batch()
+    b.add(light(P.TEAL, 0.1), PG([(20, 220), (-140, 160), (-140, 1380), (20, 1340)]))
+    b.add(P.TEAL, R(-10, 260, 20, 1060), layer=1)
+    b.flush()
+    sunbeam(svg, [(60, 1330), (580, 1330), (1100, 1920), (0, 1920)], 0.2)
+    # a window high up, lamp, oars, lifebuoy
+    pendant(svg, 880, 120, 160, P.TEAL_DARK, lit=True, kind='cone', w=130)
+    pendant(svg, 1760, 120, 140, P.TEAL_DARK, lit=True, kind='cone', w=130)
+    b = svg.batch()
+    for k, col in enumerate((P.CORAL, P.TEAL)):
+        ox = 660 + k * 70
+        b.add(P.WOOD, PG([(ox, 300), (ox + 16, 300), (ox + 40, 900), (ox + 24, 900)]), layer=0)
+        b.add(col, d('M', ox + 22, 860, 'L', ox + 44, 860, 'Q', ox + 70, 980, ox + 40, 1040, 'Q', ox + 14, 980, ox + 22, 860, 'z'), layer=1)
+    b.add(P.CORAL, d('M', 790, 480, 'a', 80, 80, 0, 1, 1, 160, 0, 'a', 80, 80, 0, 1, 1, -160, 0, 'z', 'M', 830, 480, 'a', 40, 40, 0, 1, 0, 80, 0,
+                     'a', 40, 40, 0, 1, 0, -80, 0, 'z'), layer=0)
+    for a in (0.5, 2.07, 3.64, 5.21):
+        b.add(WHITE, C(870 + math.cos(a) * 60, 480 + math.sin(a) * 60, 17), layer=1)
+    b.flush()
+    # workbench with a vice, planks and a toolbox
+    b = svg.batch()
+    b.add(P.WOOD, RR(760, 960, 320, 40, 6), layer=2)
+    b.add(P.WOOD_DARK, R(780, 1000, 30, 330) + ' ' + R(1030, 1000, 30, 330) + ' ' + R(780, 1200, 280, 20), layer=1)
+    b.add(P.CORAL_DARK, RR(800, 880, 150, 80, 10), layer=3)
+    b.add(dark(P.CORAL_DARK, 0.2), RR(840, 866, 70, 20, 6), layer=3)
+    b.add(STONE, R(980, 900, 70, 60) + ' ' + R(960, 920, 110, 20), layer=3)
+    for k in range(3):
+        b.add((WOOD_LIGHT, P.WOOD, light(P.WOOD, 0.2))[k], R(790, 1240 - k * 24, 270, 22), layer=2)
+    b.flush()
+    shelf(svg, 760, 700, 300, Rng(116), items='jar')
+    # the boat on trestles
+    b = svg.batch()
+    for tx in (1380, 1900):
+        b.add(P.WOOD_DARK, PG([(tx - 70, FLOOR), (tx - 50, FLOOR), (tx + 10, 1120), (tx - 10, 1120)]) + ' ' +
+              PG([(tx + 70, FLOOR), (tx + 50, FLOOR), (tx - 10, 1120), (tx + 10, 1120)]) + ' ' + R(tx - 90, 1110, 180, 20), layer=0)
+    b.add(light(P.WOOD, 0.1), d('M', 1180, 880, 'L', 2140, 840, 'Q', 2110, 1020, 1900, 1110, 'L', 1380, 1110, 'Q', 1220, 1060, 1180, 880, 'z'), layer=1)
+    b.add(P.TEAL, d('M', 1290, 1040, 'L', 2050, 1040, 'Q', 2000, 1090, 1900, 1110, 'L', 1380, 1110, 'Q', 1320, 1090, 1290, 1040, 'z'), layer=2)
+    for k in range(4):
+        yy = 900 + k * 36
+        b.add(dark(light(P.WOOD, 0.1), 0.2), d('M', 1190 + k * 14, yy, 'L', 2130 - k * 14, yy - 40 + k * 2, 'l', 0, 6, 'L', 1190 + k * 14, yy + 6, 'z'), layer=2)
+    b.add(WHITE, d('M', 1180, 874, 'L', 2140, 834, 'l', 0, 14, 'L', 1180, 888, 'z'), layer=3)
+    b.flush()
+    tool_wall(svg, 1870, 300, 270, 480)
+    b = svg.batch()
+    rope_coil(b, 1200, FLOOR + 10, 140)
+    crate(b, 2000, FLOOR + 6, 150, 120)
+    b.flush()
+
+
+def beach_hut(b, x, base, w, col, rng, layer=0):
+    h = w * 1.3
+    b.add(col, R(x, base - h, w, h), layer=layer)
+    for k in range(int(w / 24)):
+        b.add(dark(col, 0.1), R(x + k * 24, base - h, 6, h), layer=layer + 1)
+    b.add(WHITE, PG([(x - w * 0.1, base - h), (x + w / 2, base - h - w * 0.45), (x + w * 1.1, base - h)]), layer=layer + 2)
+    b.add(col, PG([(x + w * 0.05, base - h - 8), (x + w / 2, base - h - w * 0.34), (x + w * 0.95, base - h - 8)]), layer=layer + 3)
+    b.add(WHITE, R(x + w * 0.22, base - h * 0.72, w * 0.56, h * 0.72), layer=layer + 2)
+    b.add(dark(col, 0.15), R(x + w * 0.28, base - h * 0.68, w * 0.44, h * 0.68), layer=layer + 3)
+    b.add(WHITE, C(x + w * 0.5, base - h - w * 0.18, w * 0.08), layer=layer + 4)
+    b.add(P.WOOD, R(x - w * 0.1, base - 10, w * 1.2, 20), layer=layer + 4)
+
+
+def rocks(b, x, base, w, h, col, rng, layer=0):
+    pts = []
+    k = 7
+    for i in range(k + 1):
+        t = i / k
+        pts.append((x + w * t, base - h * math.sin(math.pi * t) ** 0.7 * rng.r(0.75, 1.05)))
+    out = ['M', x, base]
+    for i in range(1, len(pts)):
+        out += ['L', pts[i][0], pts[i][1]]
+    out += ['L', x + w, base, 'z']
+    dd = d(*out)
+    b.add(col, dd, layer=layer)
+    sh = ['M', x + w * 0.55, base]
+    for i in range(4, len(pts)):
+        sh += ['L', pts[i][0] - w * 0.03, pts[i][1] + h * 0.08]
+    sh += ['L', x + w, base, 'z']
+    b.add(dark(col, 0.2), d(*sh), layer=layer + 1)
+
+
+def beach(svg):
+    """12: the beach and the lighthouse, day."""
+    rng = Rng(12)
+    sky(svg, 'day', h=1020)
+    sun(svg, 600, 200, 56, 'day')
+    clouds(svg, Rng(121), [(200, 300, 100), (1000, 180, 80), (1500, 380, 120), (2050, 200, 70)], 'day')
+    sea(svg, 'day', 1000, 1280, seed=122)
+    b = svg.batch()
+    boat(b, 1250, 1020, 70, WHITE, Rng(123), kind='sail')
+    b.flush()
+    # the point with its lighthouse
+    b = svg.batch()
+    rocks(b, 1640, 1270, 560, 520, STONE, Rng(124))
+    rocks(b, 1500, 1280, 300, 170, dark(STONE, 0.1), Rng(125), layer=2)
+    rocks(b, 2000, 1280, 260, 260, dark(STONE, 0.05), Rng(126), layer=2)
+    b.add(LEAF, d('M', 1720, 790, 'Q', 1900, 720, 2100, 780, 'L', 2100, 820, 'Q', 1900, 780, 1720, 830, 'z'), layer=1)
+    b.flush()
+    lighthouse(svg, 1920, 800, 520)
+    b = svg.batch()
+    b.add(WHITE, RR(2010, 700, 120, 100, 8), layer=0)
+    b.add(P.CORAL_DARK, PG([(2000, 700), (2070, 650), (2140, 700)]), layer=1)
+    b.add(P.NAVY, R(2040, 730, 30, 50), layer=1)
+    b.flush()
+    # the foam line and the sand
+    svg.path(d('M', 0, 1250, 'Q', 300, 1230, 600, 1256, 'T', 1200, 1250, 'T', 1800, 1262, 'T', 2160, 1250, 'V', 1300, 'H', 0, 'z'), WHITE, 0.8)
+    svg.path(d('M', 0, 1272, 'Q', 300, 1256, 600, 1280, 'T', 1200, 1274, 'T', 1800, 1286, 'T', 2160, 1274, 'V', 1920, 'H', 0, 'z'), mix(SAND, '#b0a08a', 0.3))
+    svg.path(d('M', 0, 1300, 'Q', 400, 1290, 800, 1306, 'T', 1600, 1300, 'T', 2160, 1304, 'V', 1920, 'H', 0, 'z'), SAND)
+    b = svg.batch()
+    for k, col in enumerate([P.CORAL, P.MUSTARD, P.TEAL, P.ROSE]):
+        beach_hut(b, 30 + k * 170, 1160 + k * 4, 150, col, rng, layer=k * 5)
+    b.flush()
+    b = svg.batch()
+    # a parasol, a towel and a bucket
+    px = 930
+    b.add(WHITE, R(px - 5, 960, 10, 370), layer=0)
+    for k in range(6):
+        x0, x1 = px - 200 + k * 400 / 6, px - 200 + (k + 1) * 400 / 6
+        col = P.CORAL if k % 2 == 0 else WHITE
+        b.add(col, PG([(px, 950), (x0, 1040), (x1, 1040)]), layer=1)
+        b.add(col, d('M', x0, 1038, 'h', x1 - x0, 'a', (x1 - x0) / 2, 14, 0, 0, 1, x0 - x1, 0, 'z'), layer=1)
+    b.add(dark(P.CORAL, 0.2), C(px, 950, 8), layer=2)
+    b.add(P.TEAL, PG([(800, 1340), (1040, 1340), (1060, 1390), (780, 1390)]), layer=1)
+    b.add(WHITE, R(820, 1354, 220, 10) + ' ' + R(816, 1372, 230, 8), layer=2)
+    b.add(P.MUSTARD, PG([(620, 1320), (680, 1320), (670, 1380), (630, 1380)]), layer=1)
+    b.add(P.CORAL, R(616, 1314, 68, 12), layer=2)
+    for k in range(6):
+        tx = 40 + k * 260 + (k % 2) * 60
+        for j in range(5):
+            b.add(mix(LEAF, SAND, 0.3), leaf_d(tx + j * 8, 1320 + (k % 3) * 30, 70, 7, -30 + j * 15), layer=3)
+    b.flush()
+    gulls(svg, [(1300, 500, 26), (1380, 450, 20), (400, 560, 22)])
+
+
+def fountain(b, x, base, w, night=False, layer=0):
+    st = STONE
+    b.add(st, RR(x - w / 2, base - w * 0.22, w, w * 0.22, 10), layer=layer)
+    b.add(light(st, 0.3), R(x - w / 2 - 10, base - w * 0.24, w + 20, 16), layer=layer + 1)
+    b.add(st, R(x - w * 0.07, base - w * 0.6, w * 0.14, w * 0.4), layer=layer)
+    b.add(st, d('M', x - w * 0.28, base - w * 0.6, 'h', w * 0.56, 'a', w * 0.28, w * 0.1, 0, 0, 1, -w * 0.56, 0, 'z'), layer=layer + 1)
+    b.add(light(P.SEA, 0.5), d('M', x, base - w * 0.78, 'Q', x - w * 0.3, base - w * 0.74, x - w * 0.36, base - w * 0.3, 'l', 10, 0,
+                              'Q', x - w * 0.26, base - w * 0.66, x, base - w * 0.72, 'Q', x + w * 0.26, base - w * 0.66, x + w * 0.36, base - w * 0.3,
+                              'l', 10, 0, 'Q', x + w * 0.3, base - w * 0.74, x, base - w * 0.78, 'z'), 0.85, layer=layer + 2, lit=night)
+    b.add(light(P.SEA, 0.3), RR(x - w * 0.44, base - w * 0.26, w * 0.88, 14, 7), 0.9, layer=layer + 2, lit=night)
+
+
+def square(svg):
+    """13: the town square with lanterns, night."""
+    rng = Rng(13)
+    sky(svg, 'night', h=900)
+    with svg.lit():
+        stars(svg, Rng(130), 70, 0, 0, W, 420)
+    moon_crescent(svg, 1900, 150, 46)
+    house_row(svg, -40, W + 40, 1250, Rng(131), 780, 980, 300, 400, night=True,
+              shops=[P.TEAL, None, P.CORAL, None, P.MUSTARD, None, P.TEAL_DARK], lit_share=0.7)
+    town_ground(svg, 1250, '#8a8aa8')
+    b = svg.batch()
+    fountain(b, 240, 1330, 420, night=True)
+    tree(b, 1980, 1300, 220, LEAF, rng=Rng(132))
+    b.add(STONE, RR(1860, 1270, 240, 60, 10), layer=5)
+    b.flush()
+    string_lights(svg, (1850, 900), (2120, 880), 40, 8, night=True, r=6)
+    string_lights(svg, (1830, 1000), (2140, 990), 30, 8, night=True, r=6)
+    for x in (600, 1560):
+        lamp_post(svg, x, 1340, 600, lit=True)
+    # lanterns zig-zag over the square
+    for (a, bb, sag, k) in (((0, 180), (540, 320), 60, 6), ((540, 320), (1040, 160), 60, 6), ((1120, 160), (1620, 320), 60, 6),
+                            ((1620, 320), (2160, 180), 60, 6), ((0, 520), (1040, 560), 90, 10), ((1120, 560), (2160, 520), 90, 10)):
+        lantern_string(svg, a, bb, sag, k, night=True, r=30, seed=int(a[0] + a[1]))
+    glow(svg, 1080, 1250, 1300, 160, '#ffcf80', 0.25)
+
+
+def skyline(svg, x0, x1, base, rng, hmin, hmax, tint, wmin=90, wmax=200, lit=False):
+    """City towers: flat blocks with bands of windows, a few with spires."""
+    b = svg.batch()
+    x = x0
+    while x < x1:
+        w = rng.r(wmin, wmax)
+        h = rng.r(hmin, hmax)
+        col = mix(rng.pick(['#7d93ad', '#93a9bf', '#6b7f99', '#a5b6c8', '#8aa2b6']), tint[0], tint[1])
+        top = base - h
+        b.add(col, R(x, top, w, h + 2))
+        b.add(dark(col, 0.12), R(x + w * 0.62, top, w * 0.38, h + 2), layer=1)
+        band = light(col, 0.3)
+        y = top + 24
+        while y < base - 20:
+            b.add(WINDOW_LIT if lit and rng.u() < 0.3 else band, R(x + w * 0.1, y, w * 0.8, 7), layer=2, lit=lit)
+            y += 26
+        if rng.u() < 0.25:
+            b.add(col, R(x + w * 0.45, top - h * 0.12, 6, h * 0.12), layer=0)
+        x += w + rng.r(-20, 14)
+    b.flush()
+
+
+def office(svg):
+    """14: Caleb's glass office in the city, day: a wall of glass over the towers."""
+    rng = Rng(14)
+    sky(svg, 'city', h=FLOOR)
+    clouds(svg, Rng(141), [(400, 240, 90), (1500, 180, 110), (2000, 330, 70)], 'city', 0.8)
+    skyline(svg, -40, W + 40, FLOOR, Rng(142), 300, 620, ('#dbeaf2', 0.45), wmin=100, wmax=180)
+    skyline(svg, -40, W + 40, FLOOR, Rng(143), 400, 1000, ('#bcd3e3', 0.1), wmin=140, wmax=260)
+    # glass wall: mullions, reflections
+    b = svg.batch()
+    for x in range(0, W + 1, 360):
+        b.add('#3a4354', R(x - 7, 0, 14, FLOOR))
+    b.add('#3a4354', R(0, 660, W, 10))
+    b.flush()
+    with svg.lit():
+        svg.path(' '.join(PG([(x + 40, FLOOR), (x + 200, 0), (x + 260, 0), (x + 100, FLOOR)]) for x in range(0, W, 360)), '#ffffff', 0.1)
+    svg.rect(0, 0, W, 90, '#2f3645')
+    b = svg.batch()
+    for x in range(180, W, 540):
+        b.add('#f4f7ff', RR(x - 160, 64, 320, 14, 7), lit=True)
+    b.flush()
+    # dark polished floor with reflections
+    svg.rect(0, FLOOR, W, H - FLOOR, '#4c5566')
+    svg.rect(0, FLOOR - 10, W, 12, '#2f3645')
+    with svg.lit():
+        svg.path(' '.join(PG([(x + 40, FLOOR), (x + 100, FLOOR), (x + 40, H), (x - 80, H)]) for x in range(0, W, 360)), '#ffffff', 0.06)
+    # left half: a tall plant, a sculpture, the desk
+    big_plant(svg, 120, FLOOR + 20, 130, '#2f3645', 144, kind='tall', tall=1.9)
+    b = svg.batch()
+    b.add(WHITE, R(300, 1060, 140, 280), layer=0)
+    b.add(dark(WHITE, 0.12), R(400, 1060, 40, 280), layer=1)
+    b.add(P.CORAL, d('M', 310, 960, 'a', 60, 60, 0, 1, 1, 120, 0, 'a', 60, 60, 0, 1, 1, -120, 0, 'z', 'M', 340, 960, 'a', 30, 30, 0, 1, 0, 60, 0,
+                     'a', 30, 30, 0, 1, 0, -60, 0, 'z'), layer=1)
+    b.add(P.CORAL_DARK, R(362, 1020, 16, 40), layer=1)
+    # desk: white top, dark legs, laptop, lamp
+    b.add('#2f3645', R(700, 990, 14, 350) + ' ' + R(1030, 990, 14, 350), layer=2)
+    b.add(WHITE, RR(660, 960, 420, 30, 6), layer=3)
+    b.add('#b8c2cf', PG([(780, 955), (920, 955), (940, 962), (760, 962)]), layer=4)
+    b.add('#3a4354', PG([(800, 860), (900, 860), (916, 955), (816, 955)]), layer=4)
+    b.add(light(P.SKY_DAY, 0.3), PG([(808, 868), (896, 868), (908, 946), (822, 946)]), layer=5)
+    b.add('#2f3645', R(1000, 800, 8, 160) + ' ' + PG([(960, 800), (1040, 800), (1030, 770), (970, 770)]), layer=4)
+    b.add(WHITE, RR(700, 930, 60, 30, 6), layer=4)
+    b.flush()
+    # right half: a credenza with awards, a long grey sofa, a low table
+    b = svg.batch()
+    b.add('#3a4354', R(1150, 1060, 300, 280), layer=0)
+    b.add('#4c5566', R(1160, 1070, 136, 260) + ' ' + R(1304, 1070, 136, 260), layer=1)
+    b.add(P.MUSTARD, PG([(1200, 1060), (1240, 1060), (1232, 980), (1208, 980)]) + ' ' + C(1220, 970, 20), layer=1)
+    b.add(WHITE, R(1300, 960, 90, 100), layer=1)
+    b.add(P.SEA_DARK, R(1310, 970, 70, 80), layer=2)
+    sofa = '#7b8698'
+    b.add(sofa, RR(1480, 1000, 640, 160, 30), layer=2)
+    b.add(dark(sofa, 0.15), RR(1470, 1120, 660, 110, 26), layer=3)
+    b.add(sofa, RR(1460, 1060, 80, 200, 24) + ' ' + RR(2060, 1060, 80, 200, 24), layer=4)
+    b.add('#2f3645', R(1500, 1230, 16, 100) + ' ' + R(2090, 1230, 16, 100), layer=1)
+    b.add(P.CORAL, RR(1560, 1020, 110, 100, 24), layer=4)
+    b.add(P.NAVY, RR(1960, 1020, 100, 100, 24), layer=4)
+    b.flush()
+    big_plant(svg, 2110, FLOOR + 20, 90, WHITE, 145, kind='leafy', tall=1.6)
+
+
+def corridor(svg):
+    """15: the hospital corridor, day: doors, a rail, chairs, ceiling lights."""
+    rng = Rng(15)
+    wallc = light('#b9cbd6', 0.45)
+    wall(svg, wallc)
+    svg.rect(0, 1040, W, FLOOR - 1040, light(P.TEAL, 0.45))
+    svg.rect(0, 1030, W, 14, light(P.TEAL, 0.2))
+    # the handrail
+    svg.rect(0, 940, W, 22, P.WOOD)
+    svg.rect(0, 962, W, 6, dark(P.WOOD, 0.3))
+    b = svg.batch()
+    for x in range(120, W, 480):
+        b.add(STONE, R(x, 968, 14, 30))
+    b.flush()
+    # ceiling with light panels
+    svg.rect(0, 0, W, 150, light(wallc, 0.35))
+    svg.rect(0, 150, W, 12, dark(wallc, 0.12))
+    for x in (300, 1080 - 260, 1340, 1860):
+        svg.path(RR(x - 150, 40, 300, 60, 8), WHITE)
+        with svg.lit():
+            svg.path(RR(x - 136, 50, 272, 40, 6), '#fffbea')
+        glow(svg, x, 130, 360, 140, '#fffbea', 0.45)
+    floor(svg, light('#a9bcc6', 0.2), 'lino', skirting=light(P.TEAL, 0.1))
+    # two doors with little windows
+    b = svg.batch()
+    for dx, col in ((70, light(P.SEA, 0.15)), (1170, light(P.CORAL, 0.2))):
+        b.add(WHITE, R(dx - 20, 370, 300, 960), layer=0)
+        b.add(col, R(dx, 390, 260, 940), layer=1)
+        b.add(dark(col, 0.15), R(dx + 200, 390, 60, 940), layer=2)
+        b.add('#cfe7ee', R(dx + 60, 460, 110, 170), layer=2)
+        b.add(WHITE, PG([(dx + 70, 620), (dx + 120, 470), (dx + 140, 470), (dx + 90, 620)]), 0.5, layer=3)
+        b.add(STONE, RR(dx + 200, 840, 40, 16, 6), layer=3)
+        b.add(STONE, R(dx + 30, 1120, 200, 120), 0.5, layer=2)
+        b.add(P.NAVY, RR(dx + 40, 300, 180, 50, 10), layer=1)
+        b.add(WHITE, RR(dx + 60, 318, 90, 14, 7) + ' ' + C(dx + 190, 325, 10), layer=2)
+    b.flush()
+    # a hanging direction sign with arrows
+    b = svg.batch()
+    b.add(STONE, R(640, 162, 8, 70) + ' ' + R(960, 162, 8, 70), layer=0)
+    b.add(P.TEAL_DARK, RR(600, 230, 410, 90, 12), layer=1)
+    b.add(WHITE, PG([(630, 275), (670, 248), (670, 264), (720, 264), (720, 286), (670, 286), (670, 302)]) + ' ' +
+          PG([(980, 275), (940, 248), (940, 264), (890, 264), (890, 286), (940, 286), (940, 302)]), layer=2)
+    b.add(WHITE, RR(750, 266, 110, 18, 9), 0.7, layer=2)
+    b.flush()
+    # a row of waiting chairs, a noticeboard, a water cooler, a sanitiser
+    b = svg.batch()
+    for k in range(4):
+        cx = 620 + k * 110
+        col = (P.TEAL, P.CORAL, P.TEAL, P.MUSTARD)[k]
+        b.add(col, RR(cx, 1000, 96, 100, 20), layer=1)
+        b.add(col, RR(cx - 4, 1090, 104, 40, 14), layer=1)
+        b.add(dark(col, 0.2), R(cx + 6, 1120, 92, 12), layer=2)
+    b.add(STONE, R(600, 1130, 460, 14) + ' ' + R(640, 1144, 12, 186) + ' ' + R(1000, 1144, 12, 186), layer=0)
+    b.add(P.WOOD_DARK, RR(1760, 380, 340, 260, 10), layer=0)
+    b.add(mix(P.WOOD, P.CREAM, 0.4), R(1774, 394, 312, 232), layer=1)
+    for k, (px, py, col) in enumerate(((1790, 410, WHITE), (1890, 420, P.MUSTARD), (1990, 410, light(P.TEAL, 0.4)),
+                                       (1800, 520, P.ROSE), (1910, 530, WHITE), (2000, 510, light(P.CORAL, 0.3)))):
+        b.add(col, R(px, py, 80, 90), layer=2)
+        b.add(P.CORAL_DARK, C(px + 40, py + 8, 5), layer=3)
+        b.add(dark(col, 0.2), R(px + 12, py + 30, 56, 6) + ' ' + R(px + 12, py + 46, 40, 6), layer=3)
+    b.add(WHITE, RR(1920, 900, 150, 430, 14), layer=1)
+    b.add(light(P.SEA, 0.35), RR(1940, 760, 110, 150, 30), 0.9, layer=2)
+    b.add(STONE, R(1960, 1000, 70, 10), layer=2)
+    b.add(P.CORAL, R(1975, 960, 14, 30) + ' ' + R(2005, 960, 14, 30), layer=2)
+    b.add(WHITE, RR(1610, 720, 70, 120, 12), layer=1)
+    b.add(P.TEAL, RR(1624, 740, 42, 40, 8), layer=2)
+    b.flush()
+    big_plant(svg, 1550, FLOOR, 110, WHITE, 151, kind='leafy', tall=1.3)
+
+
+def clifftop(svg):
+    """16: the clifftop meadow at dusk: the sea far below, the lighthouse waking up."""
+    rng = Rng(16)
+    sky(svg, 'dusk', h=1080)
+    with svg.lit():
+        stars(svg, Rng(160), 40, 0, 0, W, 420)
+    moon_crescent(svg, 1600, 200, 40)
+    glow(svg, 700, 1060, 900, 260, '#ffd9a0', 0.55)
+    clouds(svg, Rng(161), [(300, 560, 90), (1200, 480, 70), (1900, 620, 100)], 'dusk', 0.7)
+    sea(svg, 'dusk', 1060, 1400, seed=162, sunx=700)
+    headland(svg, 1780, 2160, 960, 1080, '#4e4a78', side='right')
+    lighthouse(svg, 2060, 980, 200, lit=True, beam_dir=-1, beam_len=600)
+    # the meadow and the cliff edge on the right
+    meadow = '#6f8f6a'
+    svg.path(d('M', 0, 1160, 'Q', 500, 1100, 1000, 1140, 'Q', 1400, 1170, 1720, 1200, 'L', 1800, 1260, 'Q', 1820, 1320, 1760, 1400,
+               'L', 1700, 1920, 'L', 0, 1920, 'z'), meadow)
+    svg.path(d('M', 1720, 1200, 'L', 1800, 1260, 'Q', 1820, 1320, 1760, 1400, 'L', 1700, 1920, 'L', 1640, 1920, 'Q', 1700, 1500, 1680, 1300, 'z'),
+             '#5f5a70')
+    svg.path(d('M', 0, 1300, 'Q', 600, 1240, 1200, 1300, 'Q', 1500, 1330, 1700, 1360, 'L', 1680, 1920, 'L', 0, 1920, 'z'), '#5f7f5c')
+    svg.path(R(1700, 1400, 460, 520), mix(SEAS['dusk'][1], '#22335e', 0.3))
+    svg.path(d('M', 1760, 1400, 'Q', 1900, 1500, 2160, 1480, 'L', 2160, 1920, 'L', 1700, 1920, 'z'), '#4a4668')
+    b = svg.batch()
+    # a windswept tree, a bench facing the sea, fence posts, flowers
+    tx, ty = 260, 1200
+    b.add('#4a3a3a', d('M', tx - 20, ty, 'Q', tx - 10, ty - 200, tx + 80, ty - 380, 'L', tx + 100, ty - 370, 'Q', tx + 20, ty - 200, tx + 24, ty, 'z'), layer=0)
+    b.add('#4a3a3a', d('M', tx + 30, ty - 230, 'Q', tx + 120, ty - 270, tx + 200, ty - 330, 'L', tx + 206, ty - 316, 'Q', tx + 120, ty - 250, tx + 40, ty - 210, 'z'), layer=0)
+    for (cx, cy, r) in ((tx + 90, ty - 440, 130), (tx + 230, ty - 400, 110), (tx - 20, ty - 400, 100), (tx + 330, ty - 360, 80), (tx + 160, ty - 520, 90)):
+        b.add('#3f5a4f', C(cx + 10, cy + 12, r), layer=1)
+    for (cx, cy, r) in ((tx + 90, ty - 440, 130), (tx + 230, ty - 400, 110), (tx - 20, ty - 400, 100), (tx + 330, ty - 360, 80), (tx + 160, ty - 520, 90)):
+        b.add('#557563', C(cx, cy, r * 0.92), layer=2)
+    bench(b, 720, 1240, 300, '#6a4a3a', layer=3)
+    for k in range(6):
+        fx = 1200 + k * 100
+        b.add('#5a4a48', R(fx, 1130 + k * 14, 14, 130), layer=3)
+    b.flush()
+    svg.stroke(d('M', 1200, 1160, 'L', 1700, 1220, 'M', 1200, 1200, 'L', 1700, 1260), '#4a3a3a', 3, 0.7)
+    b = svg.batch()
+    r2 = Rng(163)
+    for col in ('#f39a8a', '#ffd98a', '#f4efe6', '#c9b3e6'):
+        b.add(col, flowers_d(r2, 0, 1650, 1190, 1400, 50, 8), lit=True)
+    for k in range(24):
+        gx = r2.r(0, 1650)
+        gy = r2.r(1220, 1420)
+        b.add('#86a57c', leaf_d(gx, gy, 60, 6, r2.r(-30, 30)), layer=1)
+    b.flush()
+
+
+def flower_buckets(b, x, base, n_, rng, layer=0):
+    for k in range(n_):
+        bx = x + k * 78
+        b.add(STONE, PG([(bx, base - 70), (bx + 64, base - 70), (bx + 56, base), (bx + 8, base)]), layer=layer)
+        b.add(dark(STONE, 0.15), R(bx, base - 60, 64, 8), layer=layer + 1)
+        for j in range(5):
+            b.add(LEAF if j % 2 else GREEN, leaf_d(bx + 32, base - 66, rng.r(60, 90), 8, -30 + j * 15), layer=layer - 1)
+        col = rng.pick([P.CORAL, P.ROSE, P.MUSTARD, WHITE, P.LILAC, '#f27a8a'])
+        b.add(col, flowers_d(rng, bx + 6, bx + 58, base - 150, base - 100, 6, 15), layer=layer + 2)
+        b.add(light(col, 0.5), flowers_d(rng, bx + 10, bx + 54, base - 140, base - 110, 3, 6), layer=layer + 3)
+
+
+def main_street(svg):
+    """17: Main Street with Emma's flower shop, day: painted shop fronts, bunting, flowers."""
+    rng = Rng(17)
+    sky(svg, 'day', h=900)
+    clouds(svg, Rng(171), [(500, 140, 80), (1400, 100, 90), (2000, 170, 70)], 'day')
+    colours = [light(P.SAGE, 0.25), light(P.CORAL, 0.35), P.CREAM, light(P.SEA, 0.45), light(P.MUSTARD, 0.35), P.ROSE, light(P.LILAC, 0.25)]
+    house_row(svg, -30, W + 30, 1270, Rng(172), 900, 1080, 320, 380, shops=[GREEN, P.CORAL, None, P.NAVY, P.MUSTARD, P.TEAL, None],
+              colours=colours, kinds=['gable', 'flat', 'step', 'gable', 'flat', 'gable', 'step'])
+    town_ground(svg, 1270, light(STONE, 0.3))
+    svg.rect(0, 1520, W, 20, STONE)
+    svg.rect(0, 1540, W, H - 1540, '#8a8f9c')
+    b = svg.batch()
+    flower_buckets(b, 20, 1300, 4, Rng(173), layer=2)
+    b.add(P.WOOD, RR(330, 1200, 200, 20, 6) + ' ' + R(340, 1220, 12, 90) + ' ' + R(508, 1220, 12, 90), layer=1)
+    flower_buckets(b, 340, 1204, 2, Rng(174), layer=3)
+    # hanging baskets on the flower shop
+    for hx in (30, 300):
+        b.add(P.NAVY, R(hx - 2, 640, 4, 60) + ' ' + R(hx - 2, 640, 40, 4), layer=1)
+        b.add(P.WOOD_DARK, d('M', hx - 50, 700, 'h', 100, 'a', 50, 40, 0, 0, 1, -100, 0, 'z'), layer=3)
+        b.add(LEAF, C(hx - 30, 700, 28) + ' ' + C(hx + 30, 700, 28) + ' ' + C(hx, 690, 32), layer=2)
+        b.add(P.CORAL, flowers_d(Rng(hx), hx - 60, hx + 60, 670, 720, 6, 10), layer=4)
+    b.flush()
+    for x in (880, 1280):
+        lamp_post(svg, x, 1330, 680)
+    bunting(svg, (0, 500), (880, 560), 50, 14)
+    bunting(svg, (880, 560), (1280, 560), 30, 6)
+    bunting(svg, (1280, 560), (2160, 500), 50, 14)
+    bicycle(svg, 1980, 1330, 230, P.MUSTARD)
+    b = svg.batch()
+    b.add(P.WOOD, RR(1620, 1180, 180, 150, 10), layer=0)
+    b.add(P.CREAM, RR(1632, 1192, 156, 126, 8), layer=1)
+    bush(b, 1610, 1200, 200, LEAF, P.MUSTARD, rng=Rng(175), layer=2)
+    b.flush()
+
+
+def cottage(svg):
+    """20: Michael's cottage, the living room, evening: books, the fire, the sea at dusk."""
+    rng = Rng(20)
+    paper = light(P.SAGE, 0.3)
+    wall(svg, paper, stripes=(light(P.SAGE, 0.15), 8, 60), ceiling=(P.WOOD_DARK, 70))
+    b = svg.batch()
+    for x in range(200, W, 600):
+        b.add(dark(P.WOOD_DARK, 0.2), R(x, 0, 70, 110))
+    b.flush()
+    floor(svg, P.WOOD, 'planks', skirting=P.CREAM)
+    rug(svg, 1700, 1540, 1000, 200, P.CORAL_DARK, P.MUSTARD)
+    # left half: window on the sea at dusk, an armchair with a floor lamp
+    def view(svg_, x, y, w, h):
+        sky(svg_, 'dusk', x, y, w, h * 0.62)
+        sea(svg_, 'dusk', y + h * 0.6, y + h, x, x + w, seed=201)
+        headland(svg_, x + w * 0.5, x + w, y + h * 0.5, y + h * 0.62, '#4e4a78', side='right')
+        lighthouse(svg_, x + w * 0.8, y + h * 0.52, 130, lit=True, beam_dir=-1, beam_len=200)
+    window(svg, 110, 300, 330, 480, view, cols=2, rows=3, frame=WHITE)
+    curtains(svg, 110, 262, 330, 560, P.MUSTARD)
+    b = svg.batch()
+    ac = P.TEAL_DARK
+    b.add(ac, RR(140, 980, 320, 260, 50), layer=0)
+    b.add(dark(ac, 0.15), RR(170, 1130, 260, 120, 30), layer=1)
+    b.add(ac, RR(110, 1080, 90, 200, 36) + ' ' + RR(400, 1080, 90, 200, 36), layer=2)
+    b.add(P.WOOD_DARK, R(150, 1270, 20, 60) + ' ' + R(430, 1270, 20, 60), layer=0)
+    b.add(P.CREAM, PG([(200, 1000), (330, 1010), (300, 1180), (190, 1160)]), layer=1)
+    b.add(P.CORAL, R(200, 1050, 110, 16), 0.6, layer=2)
+    # floor lamp
+    b.add(P.NAVY, R(566, 720, 10, 610) + ' ' + RR(530, 1320, 82, 14, 6), layer=0)
+    b.add(P.CREAM, PG([(510, 730), (630, 730), (606, 640), (534, 640)]), layer=1, lit=True)
+    b.flush()
+    glow(svg, 570, 760, 300, 260, GLOW, 0.7)
+    # tall bookcase
+    b = svg.batch()
+    b.add(P.WOOD_DARK, R(700, 300, 370, 1030), layer=0)
+    b.add(dark(P.WOOD_DARK, 0.3), R(720, 320, 330, 990), layer=1)
+    b.flush()
+    for k, y in enumerate((470, 660, 850, 1040, 1230)):
+        shelf(svg, 720, y, 330, Rng(202 + k), items='books' if k % 2 == 0 else 'mixed', wood=P.WOOD_DARK, brackets=False)
+    # right half: the fireplace with a fire, a mantel, a sofa, a telescope
+    b = svg.batch()
+    fx = 1170
+    b.add(STONE, R(fx, 640, 360, 690), layer=0)
+    for j in range(9):
+        for i in range(4):
+            b.add(dark(STONE, 0.08 + 0.06 * ((i + j) % 2)), RR(fx + 10 + i * 88 + (j % 2) * 20, 660 + j * 74, 70, 60, 10), layer=1)
+    b.add('#2f2630', TOPROUND(fx + 70, 980, 220, 350), layer=2)
+    b.add(P.WOOD_DARK, RR(fx - 30, 620, 420, 40, 8), layer=3)
+    b.add(P.WOOD_DARK, R(fx + 80, 1280, 200, 20), layer=5)
+    b.flush()
+    b = svg.batch()
+    cx = fx + 180
+    b.add('#ff9a4a', d('M', cx - 80, 1290, 'Q', cx - 90, 1180, cx - 40, 1120, 'Q', cx - 30, 1190, cx, 1160, 'Q', cx, 1080, cx + 40, 1050,
+                       'Q', cx + 30, 1140, cx + 70, 1150, 'Q', cx + 100, 1220, cx + 80, 1290, 'z'), lit=True)
+    b.add('#ffd27a', d('M', cx - 44, 1290, 'Q', cx - 50, 1220, cx - 16, 1180, 'Q', cx - 4, 1220, cx + 14, 1200, 'Q', cx + 30, 1150, cx + 40, 1140,
+                       'Q', cx + 60, 1230, cx + 44, 1290, 'z'), layer=1, lit=True)
+    b.add(P.WOOD_DARK, RR(cx - 90, 1274, 180, 26, 12), layer=2)
+    b.flush()
+    glow(svg, cx, 1200, 380, 300, '#ffb060', 0.6)
+    b = svg.batch()
+    # on the mantel: candles, a lighthouse model, a clock; a painting above
+    for k, (x, h_) in enumerate(((fx + 10, 60), (fx + 40, 44))):
+        b.add(P.CREAM, R(x, 620 - h_, 20, h_), layer=1)
+        b.add(WARM_LIGHT, E(x + 10, 620 - h_ - 12, 7, 12), layer=2, lit=True)
+    b.add(WHITE, PG([(fx + 300, 620), (fx + 340, 620), (fx + 332, 520), (fx + 308, 520)]), layer=1)
+    b.add(P.CORAL, R(fx + 304, 560, 32, 18) + ' ' + R(fx + 306, 596, 30, 14), layer=2)
+    b.add(P.NAVY, R(fx + 304, 500, 32, 24), layer=2)
+    b.add(P.WOOD, RR(fx + 150, 540, 80, 80, 14), layer=1)
+    b.add(P.CREAM, C(fx + 190, 578, 28), layer=2)
+    frame_pic(b, fx + 50, 300, 260, 190, P.MUSTARD, 'boat', layer=0, mat=P.CREAM)
+    b.flush()
+    b = svg.batch()
+    sofa = P.CORAL_DARK
+    b.add(sofa, RR(1560, 960, 560, 200, 40), layer=0)
+    b.add(dark(sofa, 0.15), RR(1560, 1120, 560, 130, 30), layer=1)
+    b.add(sofa, RR(1530, 1040, 90, 230, 36) + ' ' + RR(2060, 1040, 90, 230, 36), layer=2)
+    b.add(P.WOOD_DARK, R(1570, 1260, 20, 70) + ' ' + R(2090, 1260, 20, 70), layer=0)
+    b.add(P.MUSTARD, RR(1620, 990, 120, 110, 26), layer=2)
+    b.add(P.CREAM, RR(1950, 990, 110, 110, 26), layer=2)
+    b.flush()
+    # a telescope at the right edge, pictures over the sofa
+    svg.stroke(d('M', 2080, 1320, 'L', 2120, 1000, 'L', 2150, 1320, 'M', 2120, 1000, 'L', 2120, 1320), P.WOOD_DARK, 10)
+    b = svg.batch()
+    b.add(P.MUSTARD, PG([(2040, 990), (2160, 900), (2172, 920), (2052, 1010)]), layer=0)
+    frame_pic(b, 1820, 480, 150, 120, P.WOOD_DARK, 'sea', layer=0, mat=P.CREAM)
+    frame_pic(b, 1990, 440, 120, 160, P.WOOD_DARK, 'abstract', layer=0, mat=P.CREAM)
+    b.flush()
+    pendant(svg, 1750, 70, 160, P.CREAM, lit=True, kind='dome', w=140)
+
+
 # ---------------------------------------------------------------------------------------------
 # Writing
 
@@ -2023,8 +2911,19 @@ BACKGROUNDS = {
     5: lambda: background(lambda s: harbour(s, 'sunset')),
     6: lambda: background(station),
     7: lambda: background(pub, pub_tone),
+    8: lambda: background(clinic),
+    9: lambda: background(school),
+    10: lambda: background(funfair, night_tone),
+    11: lambda: background(boatyard),
+    12: lambda: background(beach),
+    13: lambda: background(square, night_tone),
+    14: lambda: background(office),
+    15: lambda: background(corridor),
+    16: lambda: background(clifftop),
+    17: lambda: background(main_street),
     18: lambda: background(lambda s: bedroom(s, True), night_tone),
     19: lambda: background(lambda s: harbour(s, 'storm'), night_tone),
+    20: lambda: background(cottage, evening_tone),
 }
 
 CARDS = {}
