@@ -2895,6 +2895,482 @@ def cottage(svg):
 
 
 # ---------------------------------------------------------------------------------------------
+# Chapter cards: 960 x 420, drawn at half scale in a 1920 x 840 frame with the same parts.
+# The chapter's title is written over the lower left, so that corner keeps to sky, sea, wall or
+# floor, and a soft shade there lets light letters read.
+
+CW, CH = 1920, 840
+
+
+def card(draw, tone=None):
+    svg = Svg(960, 420, tone)
+    svg.open(transform='scale(0.5)')
+    draw(svg)
+    svg.close()
+    with svg.lit():
+        g = svg.rad([(0, P.NAVY_DARK, 0.55), (0.6, P.NAVY_DARK, 0.22), (1, P.NAVY_DARK, 0)])
+        svg.path(E(0, 420, 640, 300), g)
+    return svg.text()
+
+
+def steam(svg, x, y, h=120, col=WHITE):
+    svg.stroke(d('M', x, y, 'q', -24, -h * 0.25, 0, -h * 0.5, 't', 0, -h * 0.5) + ' ' +
+               d('M', x + 36, y + 10, 'q', -20, -h * 0.2, 0, -h * 0.42, 't', 0, -h * 0.42), col, 10, 0.7)
+
+
+def teacup(b, x, base, s, col, layer=0):
+    b.add(dark(col, 0.2), E(x, base, s * 0.95, s * 0.16), layer=layer)
+    b.add(col, E(x, base - s * 0.04, s * 0.85, s * 0.12), layer=layer + 1)
+    b.add(col, d('M', x - s * 0.6, base - s * 0.7, 'h', s * 1.2, 'q', 0, s * 0.6, -s * 0.6, s * 0.62, 'q', -s * 0.6, -s * 0.02, -s * 0.6, -s * 0.62, 'z'),
+          layer=layer + 2)
+    b.add(col, d('M', x + s * 0.5, base - s * 0.6, 'a', s * 0.24, s * 0.22, 0, 1, 1, 0, s * 0.4, 'l', 0, -s * 0.1, 'a', s * 0.14, s * 0.12, 0, 1, 0, 0,
+                 -s * 0.2, 'z'), layer=layer + 1)
+    b.add(dark(col, 0.15), d('M', x + s * 0.1, base - s * 0.7, 'h', s * 0.5, 'q', 0, s * 0.6, -s * 0.6, s * 0.62, 'q', s * 0.4, -s * 0.2, s * 0.1, -s * 0.62, 'z'),
+          layer=layer + 3)
+    b.add(P.WOOD_DARK, E(x, base - s * 0.7, s * 0.56, s * 0.08), layer=layer + 3)
+
+
+def heart_d(x, y, s):
+    return d('M', x, y + s * 0.35, 'C', x - s * 0.1, y + s * 0.2, x - s * 0.55, y - s * 0.05, x - s * 0.5, y - s * 0.3,
+             'C', x - s * 0.45, y - s * 0.6, x - s * 0.1, y - s * 0.55, x, y - s * 0.3, 'C', x + s * 0.1, y - s * 0.55, x + s * 0.45, y - s * 0.6,
+             x + s * 0.5, y - s * 0.3, 'C', x + s * 0.55, y - s * 0.05, x + s * 0.1, y + s * 0.2, x, y + s * 0.35, 'z')
+
+
+def card_station(svg):
+    sky(svg, 'morning', 0, 0, CW, 600)
+    sun(svg, 500, 260, 50, 'morning')
+    clouds(svg, Rng(1001), [(300, 200, 70), (900, 150, 60)], 'morning')
+    hills(svg, 470, 60, mix(LEAF, '#c9e6ef', 0.45), 1002, x0=0, x1=CW, bottom=620, step=300)
+    far_town(svg, 0, 1000, 560, Rng(1003), 50, 100, ('#c9e6ef', 0.3), wmin=46, wmax=70)
+    svg.rect(0, 560, CW, 60, mix(STONE, P.WOOD, 0.3))
+    svg.rect(0, 620, CW, 220, light(STONE, 0.35))
+    svg.rect(0, 620, CW, 24, P.MUSTARD)
+    b = svg.batch()
+    tx = 1060
+    b.add(light(P.TEAL, 0.1), d('M', tx + 160, 180, 'L', tx + 60, 180, 'Q', tx - 40, 200, tx - 60, 420, 'L', tx - 60, 620, 'L', CW, 620, 'L', CW, 180, 'z'))
+    b.add(P.CREAM, R(tx, 220, CW - tx, 200), layer=1)
+    b.add(P.NAVY, R(tx - 60, 520, CW, 26), layer=1)
+    b.add(dark(P.NAVY, 0.1), d('M', tx + 40, 240, 'L', tx + 2, 240, 'Q', tx - 30, 270, tx - 40, 400, 'L', tx + 40, 400, 'z'), layer=2)
+    for k in range(4):
+        wx = tx + 120 + k * 190
+        b.add(dark(P.NAVY, 0.1), RR(wx, 250, 150, 150, 22), layer=2)
+        b.add(light(P.SKY_DAY, 0.35), RR(wx + 10, 260, 130, 130, 16), layer=3)
+    b.add(P.MUSTARD, R(tx, 440, CW - tx, 16), layer=2)
+    b.add(WARM_LIGHT, C(tx - 10, 470, 22), layer=3)
+    # the canopy's valance and the clock
+    b.add(P.CREAM, R(0, 0, CW, 60), layer=4)
+    for k in range(0, CW, 60):
+        b.add(WHITE, d('M', k, 60, 'h', 60, 'v', 14, 'a', 30, 30, 0, 0, 1, -60, 0, 'z'), layer=5)
+    b.add(P.TEAL_DARK, R(0, 56, CW, 10), layer=6)
+    cx, cy = 820, 200
+    b.add(P.TEAL_DARK, R(cx - 6, 60, 12, 60) + ' ' + C(cx, cy, 80), layer=6)
+    b.add(WHITE, C(cx, cy, 66), layer=7)
+    b.add(INK, PG([(cx - 4, cy), (cx + 4, cy), (cx + 3, cy - 50), (cx - 3, cy - 50)]) + ' ' + PG([(cx, cy - 4), (cx, cy + 4), (cx + 36, cy + 16), (cx + 38, cy + 10)]),
+          layer=8)
+    # the motif: a suitcase, just off the train
+    sx, sy = 1380, 800
+    b.add(P.CORAL, RR(sx, sy - 230, 300, 230, 26), layer=8)
+    b.add(dark(P.CORAL, 0.2), RR(sx + 220, sy - 230, 80, 230, 26), layer=9)
+    b.add(P.WOOD_DARK, RR(sx + 100, sy - 270, 100, 50, 14), layer=7)
+    b.add(P.WOOD_DARK, R(sx + 60, sy - 230, 20, 230) + ' ' + R(sx + 220, sy - 230, 20, 230), layer=10)
+    b.add(P.MUSTARD, C(sx + 140, sy - 150, 34), layer=10)
+    b.add(WHITE, RR(sx + 110, sy - 90, 70, 40, 8), layer=10)
+    b.add(SHADOW, E(sx + 150, sy, 180, 18), 0.2, layer=0)
+    b.flush()
+
+
+def card_bedroom_morning(svg):
+    paper = mix(P.CREAM, P.ROSE, 0.35)
+    svg.rect(0, 0, CW, 700, paper)
+    b = svg.batch()
+    for x in range(0, CW, 96):
+        b.add(mix(paper, P.ROSE, 0.35), R(x, 0, 26, 700))
+    b.flush()
+    svg.rect(0, 700, CW, 140, mix(P.WOOD, P.CREAM, 0.25))
+    svg.rect(0, 680, CW, 24, WHITE)
+    window(svg, 1050, 120, 380, 420, view_town('morning', seed=1011, sun_at=(0.7, 0.25)), cols=2, rows=2)
+    curtains(svg, 1050, 90, 380, 480, light(P.TEAL, 0.15))
+    string_lights(svg, (0, 40), (900, 50), 40, 12, night=False)
+    b = svg.batch()
+    b.add(WHITE, RR(1560, 560, 300, 26, 6), layer=0)
+    b.add(dark(WHITE, 0.12), R(1572, 586, 276, 120), layer=0)
+    b.add(P.CREAM, RR(1590, 520, 240, 40, 10), layer=1)
+    teacup(b, 1660, 520, 90, P.CORAL, layer=2)
+    b.add(WOOD_LIGHT, d('M', 1740, 520, 'q', 10, -60, 60, -56, 'q', 46, 6, 40, 56, 'z'), layer=2)
+    b.add(P.MUSTARD, C(1785, 490, 10), layer=3)
+    b.flush()
+    steam(svg, 1650, 400, 120)
+    b = svg.batch()
+    frame_pic(b, 1540, 180, 150, 190, P.WOOD_DARK, 'sea', layer=0)
+    b.flush()
+
+
+def card_cafe(svg):
+    blue = light(P.SEA, 0.5)
+    svg.rect(0, 0, CW, 840, blue)
+    svg.rect(0, 560, CW, 280, P.CREAM)
+    svg.rect(0, 548, CW, 20, light(P.CREAM, 0.4))
+    for x, col, kind in [(300, P.MUSTARD, 'dome'), (980, P.TEAL, 'cone'), (1600, P.CORAL, 'dome')]:
+        pendant(svg, x, 0, 90, col, lit=True, kind=kind, w=140)
+    shelf(svg, 1000, 380, 860, Rng(1021), items='mug')
+    b = svg.batch()
+    b.add(P.WOOD, RR(900, 620, 1100, 40, 8), layer=0)
+    b.add(P.TEAL, R(900, 660, 1100, 180), layer=0)
+    teacup(b, 1250, 630, 190, WHITE, layer=1)
+    b.add(P.CREAM, E(1250, 497, 100, 14), layer=5)
+    b.add(WHITE, heart_d(1250, 494, 36), layer=6)
+    # the napkin sketch: a man in grey
+    b.add(WHITE, PG([(1480, 640), (1800, 626), (1820, 520), (1500, 500)]), layer=1)
+    b.add(STONE, C(1650, 548, 26) + ' ' + d('M', 1596, 622, 'Q', 1650, 560, 1704, 622, 'z'), layer=2)
+    b.add(dark(STONE, 0.3), d('M', 1622, 530, 'h', 56, 'l', -8, -22, 'h', -40, 'z') + ' ' + R(1610, 528, 80, 8), layer=3)
+    b.flush()
+    steam(svg, 1240, 440, 150)
+
+
+def card_grand_tour(svg):
+    """The school or the funfair: day and night, split on a slant."""
+    sky(svg, 'day', 0, 0, CW, 840)
+    clouds(svg, Rng(1041), [(300, 120, 70)], 'day')
+    brick = mix(BRICK, P.CORAL, 0.25)
+    svg.rect(0, 200, 1300, 440, brick)
+    svg.rect(0, 180, 1300, 30, P.CREAM)
+    b = svg.batch()
+    for k in range(5):
+        wx = 60 + k * 230
+        b.add(P.CREAM, R(wx - 12, 250, 164, 300), layer=0)
+        b.add('#8fc4d8', R(wx, 262, 140, 276), layer=1)
+        b.add(WHITE, R(wx + 66, 262, 8, 276) + ' ' + R(wx, 392, 140, 8), layer=2)
+    b.flush()
+    svg.rect(0, 640, 1300, 200, light(STONE, 0.3))
+    bb = svg.batch()
+    tree(bb, 700, 660, 170, LEAF)
+    bb.flush()
+    # night half
+    cl = svg.clip(PG([(1150, 0), (CW, 0), (CW, 840), (950, 840)]))
+    svg.open(clip=cl)
+    sky(svg, 'night', 0, 0, CW, 840)
+    with svg.lit():
+        stars(svg, Rng(1042), 40, 1000, 0, CW, 400)
+    svg.rect(900, 640, 1100, 200, '#3a3f63')
+    old = svg.tone
+    svg.tone = night_tone
+    ferris_wheel(svg, 1560, 380, 300, 660)
+    svg.tone = old
+    string_lights(svg, (950, 560), (1920, 540), 30, 16, night=True, colours=(WARM_LIGHT, '#ff9fb0', '#9fe3ff'), r=7)
+    svg.close()
+    svg.stroke(d('M', 1150, 0, 'L', 950, 840), WHITE, 12)
+
+
+def card_heart(svg):
+    wallc = light('#b9cbd6', 0.45)
+    svg.rect(0, 0, CW, 840, wallc)
+    svg.rect(0, 560, CW, 180, light(P.TEAL, 0.45))
+    svg.rect(0, 500, CW, 22, P.WOOD)
+    svg.rect(0, 740, CW, 100, light('#a9bcc6', 0.2))
+    b = svg.batch()
+    for dx, col in ((1300, light(P.CORAL, 0.2)),):
+        b.add(WHITE, R(dx - 20, 100, 300, 640), layer=0)
+        b.add(col, R(dx, 120, 260, 620), layer=1)
+        b.add('#cfe7ee', R(dx + 60, 190, 110, 150), layer=2)
+    b.flush()
+    # the heartbeat line running into a heart
+    svg.stroke(d('M', 0, 330, 'L', 520, 330, 'L', 570, 250, 'L', 630, 440, 'L', 690, 170, 'L', 750, 380, 'L', 790, 330, 'L', 1080, 330), P.CORAL, 14)
+    with svg.lit():
+        svg.path(heart_d(1160, 330, 170), P.CORAL)
+        svg.path(heart_d(1130, 300, 50), light(P.CORAL, 0.4))
+
+
+def card_captain(svg):
+    blue = light(P.SEA, 0.5)
+    svg.rect(0, 0, CW, 840, blue)
+    svg.rect(0, 520, CW, 320, P.CREAM)
+    bunting(svg, (0, 60), (CW, 60), 40, 22, size=40)
+    shelf(svg, 80, 340, 700, Rng(1061), items='jar')
+    b = svg.batch()
+    b.add(P.WOOD, RR(800, 640, 1120, 40, 8), layer=0)
+    b.add(P.TEAL, R(800, 680, 1120, 160), layer=0)
+    kettle(b, 1180, 640, 300, P.SEA, layer=1)
+    # the captain's cap
+    cx, cy = 1580, 640
+    b.add(P.NAVY, d('M', cx - 170, cy, 'Q', cx - 170, cy - 40, cx - 120, cy - 50, 'L', cx + 120, cy - 50, 'Q', cx + 170, cy - 40, cx + 170, cy, 'z'), layer=4)
+    b.add(WHITE, d('M', cx - 150, cy - 50, 'Q', cx - 190, cy - 130, cx - 110, cy - 160, 'L', cx + 110, cy - 160, 'Q', cx + 190, cy - 130, cx + 150, cy - 50, 'z'), layer=3)
+    b.add(P.NAVY, R(cx - 150, cy - 66, 300, 24), layer=5)
+    b.add(P.MUSTARD, E(cx, cy - 96, 40, 26), layer=6)
+    b.add(P.MUSTARD, R(cx - 150, cy - 46, 300, 8), layer=6)
+    b.flush()
+    steam(svg, 1050, 380, 140)
+
+
+def card_pub(svg):
+    green = '#2f5a55'
+    svg.rect(0, 0, CW, 840, green)
+    svg.rect(0, 460, CW, 380, P.WOOD_DARK)
+    svg.rect(0, 450, CW, 20, light(P.WOOD_DARK, 0.3))
+    window(svg, 120, 80, 420, 300, view_town('night', seed=1071, sea_at=0.55), frame=dark(P.WOOD_DARK, 0.2), cols=3, rows=2, depth=20)
+    shelf(svg, 1040, 260, 820, Rng(1072), items='bottles')
+    b = svg.batch()
+    b.add(P.WOOD, RR(940, 600, 980, 40, 8), layer=0)
+    for x, col in ((1250, light(P.MUSTARD, 0.05)), (1400, '#b9743f')):
+        b.add(col, PG([(x, 460), (x + 90, 460), (x + 80, 600), (x + 10, 600)]), layer=1)
+        b.add(WHITE, RR(x - 4, 440, 98, 34, 12), layer=2)
+        b.add(light(col, 0.4), R(x + 16, 490, 10, 90), layer=2)
+    b.flush()
+    for x in (700, 1600):
+        pendant(svg, x, 0, 80, P.MUSTARD, lit=True, kind='dome', w=130)
+    string_lights(svg, (940, 130), (1920, 130), 30, 16, night=True)
+
+
+def card_cottage(svg):
+    paper = light(P.SAGE, 0.3)
+    svg.rect(0, 0, CW, 840, paper)
+    svg.rect(0, 700, CW, 140, P.WOOD)
+    svg.rect(0, 690, CW, 18, P.CREAM)
+    b = svg.batch()
+    fx = 1200
+    b.add(STONE, R(fx, 200, 480, 500), layer=0)
+    for j in range(6):
+        for i in range(5):
+            b.add(dark(STONE, 0.08 + 0.06 * ((i + j) % 2)), RR(fx + 10 + i * 94 + (j % 2) * 20, 220 + j * 80, 76, 64, 10), layer=1)
+    b.add('#2f2630', TOPROUND(fx + 130, 420, 220, 280), layer=2)
+    b.add(P.WOOD_DARK, RR(fx - 40, 180, 560, 40, 8), layer=3)
+    frame_pic(b, fx + 180, 40, 150, 140, P.MUSTARD, 'people', layer=4, mat=P.CREAM)
+    for x, h_ in ((fx + 30, 70), (fx + 70, 50), (fx + 430, 60)):
+        b.add(P.CREAM, R(x, 180 - h_, 20, h_), layer=4)
+        b.add(WARM_LIGHT, E(x + 10, 180 - h_ - 12, 7, 12), layer=5, lit=True)
+    b.flush()
+    cx = fx + 240
+    with svg.lit():
+        svg.path(d('M', cx - 80, 690, 'Q', cx - 90, 590, cx - 40, 540, 'Q', cx - 30, 600, cx, 580, 'Q', cx, 500, cx + 40, 470,
+                   'Q', cx + 30, 560, cx + 70, 570, 'Q', cx + 100, 630, cx + 80, 690, 'z'), '#ff9a4a')
+        svg.path(d('M', cx - 44, 690, 'Q', cx - 50, 630, cx - 16, 590, 'Q', cx - 4, 630, cx + 14, 610, 'Q', cx + 30, 560, cx + 40, 550,
+                   'Q', cx + 60, 640, cx + 44, 690, 'z'), '#ffd27a')
+    glow(svg, cx, 600, 420, 320, '#ffb060', 0.6)
+    b = svg.batch()
+    b.add(P.WOOD_DARK, R(700, 0, 380, 700), layer=0)
+    b.add(dark(P.WOOD_DARK, 0.3), R(720, 0, 340, 680), layer=1)
+    b.flush()
+    for k, y in enumerate((180, 380, 580)):
+        shelf(svg, 720, y, 340, Rng(1081 + k), items='books', wood=P.WOOD_DARK, brackets=False)
+
+
+def card_storm(svg):
+    old = svg.tone
+    svg.tone = night_tone
+    sky(svg, 'storm', 0, 0, CW, 560)
+    clouds(svg, Rng(1091), [(300, 80, 220), (900, 120, 240), (1500, 60, 260), (1900, 180, 200)], 'storm', 0.95)
+    glow(svg, 1300, 200, 300, 300, '#c9d8ff', 0.4)
+    with svg.lit():
+        svg.path(PG([(1352, 0), (1378, 4), (1336, 150), (1386, 160), (1320, 320), (1362, 326), (1252, 560), (1292, 370), (1250, 364), (1304, 192), (1256, 184)]),
+                 '#f4f6ff')
+    headland(svg, 1500, CW, 380, 560, '#243246', side='right')
+    lighthouse(svg, 1760, 400, 260, lit=True, beam_dir=-1, beam_len=700)
+    sea(svg, 'storm', 540, 840, 0, CW, seed=1092)
+    rough_sea(svg, 570, 840, Rng(1093))
+    bb = svg.batch()
+    boat(bb, 1200, 640, 220, P.CORAL, Rng(1094), kind='fish', night=True)
+    svg.open(transform='rotate(-8 1200 640)')
+    bb.flush()
+    svg.close()
+    rain(svg, Rng(1095), 160, 0, 0, CW + 300, 840, opacity=0.35)
+    svg.tone = old
+
+
+def card_offer(svg):
+    sky(svg, 'city', 0, 0, CW, 700)
+    skyline(svg, -40, CW + 40, 700, Rng(1101), 200, 420, ('#dbeaf2', 0.45), wmin=90, wmax=160)
+    skyline(svg, -40, CW + 40, 700, Rng(1102), 300, 640, ('#bcd3e3', 0.1), wmin=120, wmax=220)
+    b = svg.batch()
+    for x in range(0, CW + 1, 360):
+        b.add('#3a4354', R(x - 7, 0, 14, 700))
+    b.flush()
+    svg.rect(0, 700, CW, 140, '#4c5566')
+    # a white plinth with the resort model under a glass dome; the contract and a pen
+    b = svg.batch()
+    b.add('#2f3645', R(1140, 620, 380, 220), layer=0)
+    b.add('#3a4354', R(1440, 620, 80, 220), layer=1)
+    b.add(P.SEA, RR(1160, 596, 340, 28, 8), layer=2)
+    for k, (x, w_, h_, col) in enumerate(((1180, 60, 130, WHITE), (1250, 70, 230, light(P.SKY_DAY, 0.3)), (1330, 56, 110, P.CORAL),
+                                          (1396, 50, 180, WHITE), (1452, 36, 90, P.MUSTARD))):
+        b.add(col, R(x, 600 - h_, w_, h_), layer=3)
+        b.add(dark(col, 0.2), R(x + w_ * 0.65, 600 - h_, w_ * 0.35, h_), layer=4)
+    b.add(LEAF, C(1240, 580, 20) + ' ' + C(1390, 584, 18), layer=5)
+    b.flush()
+    with svg.lit():
+        svg.path(TOPROUND(1150, 300, 360, 310), light(P.SKY_DAY, 0.6), 0.3)
+        svg.stroke(d('M', 1150, 610, 'V', 480, 'A', 180, 180, 0, 0, 1, 1510, 480, 'V', 610), WHITE, 6, 0.8)
+        svg.path(PG([(1190, 560), (1230, 380), (1262, 380), (1222, 560)]), '#ffffff', 0.45)
+    b = svg.batch()
+    b.add(WHITE, RR(1580, 640, 320, 26, 6), layer=0)
+    b.add(P.CREAM, PG([(1620, 640), (1820, 640), (1840, 610), (1640, 610)]), layer=1)
+    b.add(P.NAVY, PG([(1700, 600), (1860, 560), (1864, 570), (1706, 610)]), layer=2)
+    b.add(P.MUSTARD, PG([(1700, 600), (1720, 595), (1724, 605), (1706, 610)]), layer=3)
+    b.flush()
+
+
+def card_own_work(svg):
+    sky(svg, 'morning', 0, 0, CW, 840)
+    sun(svg, 400, 300, 60, 'golden')
+    sea(svg, 'morning', 480, 840, 0, CW, seed=1111)
+    far_town(svg, 0, 900, 490, Rng(1112), 40, 80, ('#c9e6ef', 0.3), wmin=40, wmax=70)
+    # prints pegged on a line
+    pts, mid = catenary((0, 80), (CW, 80), 40, 7)
+    svg.stroke(d('M', 0, 80, 'Q', mid[0], mid[1], CW, 80), P.INK, 4, 0.6)
+    b = svg.batch()
+    pics = ['sea', 'boat', 'flower', 'people', 'abstract', 'sea', 'boat']
+    for k, (x, y) in enumerate(pts):
+        if k < 2:
+            continue
+        frame_pic(b, x - 90, y + 10, 180, 220, WHITE, pics[k], layer=k * 6, mat=WHITE)
+        b.add(P.WOOD, R(x - 6, y - 10, 12, 40), layer=k * 6 + 5)
+    b.flush()
+    # the sketchbook on the table with pencils
+    b = svg.batch()
+    b.add(P.WOOD, R(900, 680, 1020, 160), layer=0)
+    b.add(dark(P.WOOD, 0.2), R(900, 680, 1020, 12), layer=1)
+    b.add(WHITE, PG([(1180, 700), (1440, 690), (1460, 800), (1190, 812)]), layer=2)
+    b.add(light(P.CREAM, 0.3), PG([(1440, 690), (1700, 700), (1690, 812), (1460, 800)]), layer=2)
+    b.add(P.SEA, PG([(1230, 760), (1400, 752), (1380, 774), (1250, 780)]), layer=3)
+    b.add(P.CORAL, PG([(1290, 752), (1290, 712), (1250, 752)]), layer=3)
+    for k, col in enumerate((P.CORAL, P.TEAL, P.MUSTARD)):
+        b.add(col, PG([(1730 + k * 30, 810), (1750 + k * 30, 810), (1800 + k * 30, 700), (1780 + k * 30, 700)]), layer=3)
+    b.flush()
+    svg.stroke(d('M', 1500, 730, 'q', 40, -20, 80, 0, 'M', 1490, 760, 'q', 60, -24, 120, 0, 'M', 1510, 786, 'q', 30, -10, 60, 0), INK, 4, 0.7)
+
+
+def card_confessions(svg):
+    sky(svg, 'dusk', 0, 0, CW, 560)
+    with svg.lit():
+        stars(svg, Rng(1121), 30, 0, 0, CW, 300)
+    moon_crescent(svg, 1500, 120, 36)
+    glow(svg, 600, 560, 700, 200, '#ffd9a0', 0.55)
+    sea(svg, 'dusk', 540, 840, 0, CW, seed=1122, sunx=600)
+    headland(svg, 1500, CW, 440, 560, '#4e4a78', side='right')
+    lighthouse(svg, 1780, 460, 180, lit=True, beam_dir=-1, beam_len=600)
+    svg.path(d('M', 900, 840, 'Q', 1100, 640, 1400, 620, 'Q', 1700, 610, 1920, 640, 'L', 1920, 840, 'z'), '#6f8f6a')
+    b = svg.batch()
+    bench(b, 1300, 680, 300, '#6a4a3a')
+    b.add('#f39a8a', flowers_d(Rng(1123), 1000, 1900, 700, 820, 30, 9), lit=True)
+    b.add('#ffd98a', flowers_d(Rng(1124), 1000, 1900, 700, 820, 20, 8), lit=True)
+    b.flush()
+    with svg.lit():
+        svg.path(heart_d(1450, 440, 50), '#ffd9c4', 0.9)
+
+
+def card_lanterns(svg):
+    old = svg.tone
+    svg.tone = night_tone
+    sky(svg, 'night', 0, 0, CW, 400)
+    house_row(svg, -40, CW + 40, 600, Rng(1131), 440, 560, 260, 320, night=True, shops=[P.TEAL, None, P.CORAL, None, P.MUSTARD, None, P.TEAL], lit_share=0.7)
+    svg.rect(0, 600, CW, 240, '#8a8aa8')
+    glow(svg, 1300, 600, 800, 120, '#ffcf80', 0.3)
+    for (a, bb, sag, k) in (((0, 60), (960, 200), 80, 8), ((960, 200), (1920, 60), 80, 8), ((900, 340), (1920, 320), 100, 9)):
+        lantern_string(svg, a, bb, sag, k, night=True, r=32, seed=int(a[0] + a[1] + 7))
+    svg.tone = old
+
+
+def card_choice(svg):
+    old = svg.tone
+    svg.tone = night_tone
+    paper = mix(P.CREAM, P.ROSE, 0.35)
+    svg.rect(0, 0, CW, 840, paper)
+    b = svg.batch()
+    for x in range(0, CW, 96):
+        b.add(mix(paper, P.ROSE, 0.35), R(x, 0, 26, 840))
+    b.flush()
+    svg.rect(0, 720, CW, 120, mix(P.WOOD, P.CREAM, 0.25))
+    window(svg, 200, 100, 380, 440, view_town('night', seed=1141), cols=2, rows=2)
+    curtains(svg, 200, 70, 380, 500, light(P.TEAL, 0.15))
+    string_lights(svg, (0, 40), (1920, 40), 40, 24, night=True)
+    # the desk, the lamp and the sketchbook: two faces and a heart
+    b = svg.batch()
+    b.add(P.WOOD, RR(1000, 640, 900, 30, 6), layer=0)
+    b.add(dark(P.WOOD, 0.2), R(1010, 670, 880, 170), layer=0)
+    b.add(WHITE, PG([(1100, 640), (1440, 622), (1450, 470), (1110, 480)]), layer=1)
+    b.add(light(P.CREAM, 0.3), PG([(1440, 622), (1760, 640), (1750, 480), (1450, 470)]), layer=1)
+    b.flush()
+    b = svg.batch()
+    for fx, hair, skin in ((1270, '#2a2226', P.SKIN['Mike'][0]), (1600, '#d8b46a', P.SKIN['Mark'][0])):
+        b.add(skin, E(fx, 556, 44, 54), layer=0, lit=True)
+        b.add(hair, d('M', fx - 48, 546, 'Q', fx - 40, 476, fx, 478, 'Q', fx + 40, 476, fx + 48, 546, 'Q', fx, 510, fx - 48, 546, 'z'), layer=1, lit=True)
+        b.add(INK, C(fx - 16, 556, 5) + ' ' + C(fx + 16, 556, 5), layer=1, lit=True)
+    b.add(P.CORAL, heart_d(1445, 560, 50), layer=1, lit=True)
+    b.add(P.NAVY, E(1820, 636, 50, 10) + ' ' + PG([(1812, 636), (1824, 636), (1790, 520), (1780, 524)]) + ' ' + PG([(1782, 520), (1790, 526), (1844, 470), (1838, 464)]),
+          layer=1)
+    b.add(P.CORAL, PG([(1820, 450), (1890, 452), (1910, 520), (1828, 522)]), layer=2)
+    b.add(WARM_LIGHT, E(1870, 521, 40, 8), layer=3, lit=True)
+    b.flush()
+    glow(svg, 1600, 600, 520, 260, GLOW, 0.6)
+    svg.tone = old
+
+
+def card_home(svg):
+    """The lighthouse at night with lanterns over the sea."""
+    sky(svg, 'night', 0, 0, CW, 560)
+    with svg.lit():
+        stars(svg, Rng(1151), 60, 0, 0, CW, 420)
+    moon_crescent(svg, 300, 120, 44)
+    sea(svg, 'night', 540, 840, 0, CW, seed=1152)
+    old = svg.tone
+    svg.tone = night_tone
+    headland(svg, 1300, CW, 300, 560, '#7d93ad', side='right')
+    svg.tone = old
+    lighthouse(svg, 1640, 330, 300, lit=True, beam_dir=-1, beam_len=900)
+    # lanterns rising over the water and floating on it
+    b = svg.batch()
+    r2 = Rng(1153)
+    for k in range(16):
+        x = r2.r(200, 1500)
+        y = r2.r(120, 500)
+        s_ = r2.r(14, 26)
+        col = r2.pick([P.CORAL, P.MUSTARD, '#f39a6b', '#ffcf6b'])
+        b.add(col, C(x, y, s_ * 2.4), 0.14, lit=True)
+        b.add(light(col, 0.3), d('M', x - s_, y - s_ * 1.2, 'h', s_ * 2, 'l', -s_ * 0.3, s_ * 2.2, 'h', -s_ * 1.4, 'z'), layer=1, lit=True)
+        b.add(light(col, 0.75), E(x, y + s_ * 0.2, s_ * 0.4, s_ * 0.6), layer=2, lit=True)
+    for k in range(10):
+        x = 900 + k * 100 + r2.r(-30, 30)
+        y = 620 + (k % 3) * 60
+        b.add(WARM_LIGHT, E(x, y + 20, 30, 8), 0.3, lit=True)
+        b.add('#ffcf6b', d('M', x - 18, y - 26, 'h', 36, 'l', -6, 40, 'h', -24, 'z'), layer=1, lit=True)
+    b.flush()
+
+
+CARD_DRAW = {
+    1: card_station, 2: card_bedroom_morning, 3: card_cafe, 4: card_grand_tour, 5: card_heart,
+    6: card_captain, 7: lambda s: card_pub(s), 8: card_cottage, 9: card_storm, 10: card_offer,
+    11: card_own_work, 12: card_confessions, 13: card_lanterns, 14: card_choice, 15: card_home,
+}
+CARD_TONES = {7: pub_tone, 8: evening_tone}
+
+
+# ---------------------------------------------------------------------------------------------
+# The start screen: the harbour at golden hour, 1080 x 1920. The title picture stands in the
+# upper middle and the loading text and buttons in the lower third, so both stay quiet.
+
+def startup():
+    svg = Svg(1080, 1920)
+    tod = 'golden'
+    sky(svg, tod, 0, 0, 1080, 1200)
+    sun(svg, 360, 1060, 80, tod)
+    clouds(svg, Rng(2001), [(90, 180, 90), (1010, 120, 80), (980, 980, 70), (110, 1000, 60)], tod, 0.8)
+    gulls(svg, [(820, 900, 26), (880, 860, 20), (200, 860, 18)])
+    hills(svg, 1090, 50, mix(LEAF, '#e9b99a', 0.5), 2002, x0=0, x1=1080, bottom=1210, step=220)
+    far_town(svg, 0, 700, 1200, Rng(2003), 60, 120, ('#f3c99a', 0.25), night=False, wmin=50, wmax=80)
+    string_lights(svg, (0, 1108), (700, 1112), 14, 18, night=True, r=4)
+    headland(svg, 700, 1080, 1010, 1210, mix(LEAF, '#e9b99a', 0.35), side='right')
+    lighthouse(svg, 930, 1040, 300, lit=True, beam_dir=-1, beam_len=300)
+    sea(svg, tod, 1200, 1920, 0, 1080, seed=2004, sunx=360)
+    b = svg.batch()
+    boat(b, 640, 1330, 200, P.CORAL, Rng(2005), kind='sail')
+    boat(b, 150, 1280, 130, WHITE, Rng(2006), kind='fish', flip=True)
+    boat(b, 900, 1290, 110, P.TEAL, Rng(2007), kind='sail', flip=True)
+    b.flush()
+    with svg.lit():   # a quiet shade behind the loading text and buttons
+        g = svg.lin([(0, P.NAVY_DARK, 0), (1, P.NAVY_DARK, 0.35)])
+        svg.rect(0, 1400, 1080, 520, g)
+    return svg.text()
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing
 
 def background(draw, tone=None):
@@ -2926,7 +3402,7 @@ BACKGROUNDS = {
     20: lambda: background(cottage, evening_tone),
 }
 
-CARDS = {}
+CARDS = {k: (lambda k=k: card(CARD_DRAW[k], CARD_TONES.get(k))) for k in range(1, 16)}
 
 
 def _write(path, text):
@@ -2940,8 +3416,7 @@ def build(resources_dir):
         _write(os.path.join(resources_dir, 'Backgrounds', '%d.svg' % k), BACKGROUNDS[k]())
     for k in sorted(CARDS):
         _write(os.path.join(resources_dir, 'Ui', 'Chapter%d.svg' % k), CARDS[k]())
-    if 'startup' in globals():
-        _write(os.path.join(resources_dir, 'Ui', 'StartupBackground.svg'), startup())
+    _write(os.path.join(resources_dir, 'Ui', 'StartupBackground.svg'), startup())
 
 
 if __name__ == '__main__':
