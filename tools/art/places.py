@@ -1191,6 +1191,18 @@ def frame_pic(b, x, y, w, h, col=P.WOOD_DARK, pic='sea', layer=0, mat=WHITE):
             b.add(bc, TOPROUND(px - iw * 0.14, iy + ih * 0.55, iw * 0.28, ih * 0.45), layer=layer + 4)
             b.add(P.SKIN['Kate'][0], C(px, iy + ih * 0.42, iw * 0.1), layer=layer + 4)
             b.add(hc, TOPROUND(px - iw * 0.11, iy + ih * 0.3, iw * 0.22, ih * 0.12), layer=layer + 5)
+    elif pic == 'map':   # a child's treasure map
+        b.add(light(P.MUSTARD, 0.55), R(ix, iy, iw, ih), layer=layer + 3)
+        b.add(light(P.SEA, 0.35), d('M', ix + iw * 0.15, iy + ih * 0.3, 'Q', ix + iw * 0.5, iy + ih * 0.05, ix + iw * 0.85, iy + ih * 0.35,
+                                     'Q', ix + iw * 0.9, iy + ih * 0.8, ix + iw * 0.5, iy + ih * 0.85, 'Q', ix + iw * 0.1, iy + ih * 0.8, ix + iw * 0.15, iy + ih * 0.3, 'z'),
+              layer=layer + 4)
+        b.add(P.SAGE, d('M', ix + iw * 0.3, iy + ih * 0.4, 'Q', ix + iw * 0.55, iy + ih * 0.25, ix + iw * 0.7, iy + ih * 0.45,
+                        'Q', ix + iw * 0.65, iy + ih * 0.7, ix + iw * 0.4, iy + ih * 0.68, 'Q', ix + iw * 0.25, iy + ih * 0.6, ix + iw * 0.3, iy + ih * 0.4, 'z'),
+              layer=layer + 5)
+        for k in range(4):
+            b.add(P.CORAL_DARK, C(ix + iw * (0.34 + k * 0.07), iy + ih * (0.5 - k * 0.02), iw * 0.018), layer=layer + 6)
+        b.add(P.CORAL_DARK, PG([(ix + iw * 0.6, iy + ih * 0.4), (ix + iw * 0.64, iy + ih * 0.4), (ix + iw * 0.66, iy + ih * 0.5), (ix + iw * 0.62, iy + ih * 0.5)]) + ' ' +
+              PG([(ix + iw * 0.66, iy + ih * 0.4), (ix + iw * 0.62, iy + ih * 0.5), (ix + iw * 0.58, iy + ih * 0.5), (ix + iw * 0.62, iy + ih * 0.4)]), layer=layer + 6)
     else:   # abstract blocks
         b.add(P.CREAM, R(ix, iy, iw, ih), layer=layer + 3)
         b.add(P.CORAL, C(ix + iw * 0.35, iy + ih * 0.4, iw * 0.22), layer=layer + 4)
@@ -1339,8 +1351,19 @@ def bedroom(svg, night):
     shelf(svg, 1830, 560, 300, rng, items='mixed')
     b = svg.batch()
     frame_pic(b, 1860, 300, 120, 150, WHITE, 'sea', layer=0, mat=P.CREAM)
-    frame_pic(b, 2000, 330, 110, 110, P.WOOD_DARK, 'abstract', layer=0)
+    frame_pic(b, 1995, 320, 130, 110, P.WOOD_DARK, 'map', layer=0)
     frame_pic(b, 1900, 680, 170, 130, P.WOOD_DARK, 'boat', layer=0)
+    b.flush()
+    # the glow-in-the-dark stars stuck above the bed since she was ten
+    b = svg.batch()
+    for sx, sy, r in ((1440, 70, 16), (1560, 120, 12), (1700, 60, 18), (1820, 140, 12), (1960, 90, 16), (2080, 150, 11),
+                      (1280, 130, 13), (1640, 172, 10)):
+        pts = []
+        for j in range(10):
+            a = -math.pi / 2 + j * math.pi / 5
+            rr = r if j % 2 == 0 else r * 0.45
+            pts.append((sx + math.cos(a) * rr, sy + math.sin(a) * rr))
+        b.add('#e9f7b8' if night else '#f3f0c8', PG(pts), lit=night)
     b.flush()
     # garland of lights over the picture rail, both halves
     for (a, bb) in [((40, 230), (620, 230)), ((620, 230), (1040, 230)), ((1120, 230), (1600, 230)), ((1600, 230), (2130, 230))]:
@@ -1588,6 +1611,9 @@ def cafe(svg):
     b.add(WHITE, RR(1650, 800, 110, 30, 10), layer=5)
     b.flush()
     big_plant(svg, 1020, FLOOR, 90, P.CREAM, 36, kind='tall', tall=1.5)
+    # the old water stain, shaped like Florida
+    svg.path(d('M', 1480, 200, 'L', 1600, 196, 'Q', 1640, 200, 1660, 214, 'L', 1610, 220, 'Q', 1630, 260, 1652, 300, 'Q', 1664, 340, 1640, 350,
+               'Q', 1616, 330, 1604, 290, 'Q', 1590, 250, 1560, 224, 'L', 1482, 222, 'z'), dark(blue, 0.12), 0.6)
     # bunting along the top of the wall
     bunting(svg, (0, 120), (1040, 120), 30, 12, size=38)
     bunting(svg, (1120, 120), (2160, 120), 30, 12, size=38)
@@ -1967,6 +1993,22 @@ def pub(svg):
     frame_pic(b, 640, 250, 120, 150, P.MUSTARD, 'boat', layer=0, mat=P.CREAM)
     frame_pic(b, 980, 680, 80, 100, P.MUSTARD, 'sea', layer=0, mat=P.CREAM)
     b.flush()
+    b = svg.batch()
+    b.add(P.WOOD_DARK, R(560, 120, 14, 60) + ' ' + RR(520, 170, 94, 16, 6), layer=0)
+    b.add(P.MUSTARD, d('M', 530, 300, 'Q', 540, 200, 567, 196, 'Q', 594, 200, 604, 300, 'z'), layer=1)
+    b.add(dark(P.MUSTARD, 0.2), d('M', 570, 200, 'Q', 594, 204, 604, 300, 'L', 580, 300, 'z') + ' ' + R(522, 296, 90, 12), layer=2)
+    b.add(P.WOOD_DARK, C(567, 318, 10), layer=2)
+    dx, dy = 700, 640
+    b.add(P.INK, C(dx, dy, 72), layer=0)
+    for k in range(20):
+        a0 = k * math.pi / 10
+        a1 = a0 + math.pi / 10
+        col = P.CREAM if k % 2 else '#2a2226'
+        b.add(col, PG([(dx, dy), (dx + math.cos(a0) * 60, dy + math.sin(a0) * 60), (dx + math.cos(a1) * 60, dy + math.sin(a1) * 60)]), layer=1)
+    b.add(P.CORAL_DARK, C(dx, dy, 36), 0.5, layer=2)
+    b.add(GREEN, C(dx, dy, 12), layer=3)
+    b.add(P.CORAL, C(dx, dy, 5), layer=4)
+    b.flush()
     # right half: the bar
     shelf(svg, 1150, 420, 560, rng, items='bottles', wood=P.WOOD)
     shelf(svg, 1150, 600, 560, Rng(72), items='bottles', wood=P.WOOD)
@@ -2037,13 +2079,15 @@ def clinic(svg):
     big_plant(svg, 80, FLOOR, 120, P.TEAL, 82, kind='tall', tall=1.7)
     # certificates over the desk
     b = svg.batch()
-    for fx, fy in ((720, 330), (900, 360)):
-        b.add(P.WOOD_DARK, R(fx, fy, 150, 190), layer=0)
-        b.add(P.CREAM, R(fx + 12, fy + 12, 126, 166), layer=1)
-        for k in range(4):
-            b.add(dark(P.CREAM, 0.25), R(fx + 30, fy + 50 + k * 22, 90 - (k % 2) * 30, 6), layer=2)
-        b.add(P.MUSTARD, C(fx + 100, fy + 150, 16), layer=2)
-        b.add(P.CORAL_DARK, PG([(fx + 92, fy + 160), (fx + 100, fy + 160), (fx + 96, fy + 182), (fx + 86, fy + 178)]), layer=1)
+    frame_pic(b, 820, 400, 130, 160, P.WOOD_DARK, 'people', layer=0, mat=WHITE)
+    b.add(INK, C(740, 420, 4) + ' ' + C(990, 440, 4), 0.5, layer=0)   # nails waiting for the diplomas
+    # the diplomas, still leaning on the desk against the wall
+    for fx, fy, lean in ((930, 770, 16), (960, 800, 10)):
+        b.add(P.WOOD_DARK, PG([(fx, fy + 180), (fx + 120, fy + 180), (fx + 120 + lean, fy), (fx + lean, fy)]), layer=3)
+        b.add(P.CREAM, PG([(fx + 10, fy + 170), (fx + 110, fy + 170), (fx + 110 + lean, fy + 10), (fx + 10 + lean, fy + 10)]), layer=3)
+        for k in range(3):
+            b.add(dark(P.CREAM, 0.25), R(fx + 30 + lean * 0.7, fy + 40 + k * 22, 64 - (k % 2) * 24, 6), layer=3)
+        b.add(P.MUSTARD, C(fx + 84, fy + 140, 14), layer=3)
     # desk, monitor, lamp, files
     desk = light(P.WOOD, 0.15)
     b.add(desk, RR(680, 950, 400, 30, 6), layer=3)
@@ -2429,6 +2473,15 @@ def boatyard(svg):
     b.add(WHITE, d('M', 1180, 874, 'L', 2140, 834, 'l', 0, 14, 'L', 1180, 888, 'z'), layer=3)
     b.flush()
     tool_wall(svg, 1870, 300, 270, 480)
+    # pinned over the boat: the drawing Kate made at twelve, a wren on the sail
+    b = svg.batch()
+    b.add(WHITE, PG([(1744, 560), (1852, 552), (1860, 690), (1750, 698)]), layer=0)
+    b.add(light(P.SEA, 0.3), PG([(1756, 650), (1850, 644), (1852, 680), (1758, 686)]), layer=1)
+    b.add(P.CORAL, PG([(1770, 650), (1836, 646), (1826, 664), (1780, 666)]), layer=2)
+    b.add(P.MUSTARD, PG([(1802, 644), (1800, 580), (1770, 642)]), layer=2)
+    b.add(P.WOOD_DARK, E(1790, 620, 9, 6) + ' ' + C(1797, 614, 4), layer=3)
+    b.add(P.CORAL_DARK, C(1798, 560, 6), layer=4)
+    b.flush()
     b = svg.batch()
     rope_coil(b, 1200, FLOOR + 10, 140)
     crate(b, 2000, FLOOR + 6, 150, 120)
@@ -2626,9 +2679,11 @@ def office(svg):
     b = svg.batch()
     b.add('#3a4354', R(1150, 1060, 300, 280), layer=0)
     b.add('#4c5566', R(1160, 1070, 136, 260) + ' ' + R(1304, 1070, 136, 260), layer=1)
-    b.add(P.MUSTARD, PG([(1200, 1060), (1240, 1060), (1232, 980), (1208, 980)]) + ' ' + C(1220, 970, 20), layer=1)
-    b.add(WHITE, R(1300, 960, 90, 100), layer=1)
-    b.add(P.SEA_DARK, R(1310, 970, 70, 80), layer=2)
+    b.add(P.SEA, RR(1180, 1040, 240, 22, 6), layer=1)
+    for k, (x, w_, h_, col) in enumerate(((1196, 40, 80, WHITE), (1244, 46, 140, light(P.SKY_DAY, 0.3)), (1298, 38, 70, P.CORAL),
+                                          (1344, 36, 110, WHITE), (1386, 24, 56, P.MUSTARD))):
+        b.add(col, R(x, 1042 - h_, w_, h_), layer=2)
+        b.add(dark(col, 0.2), R(x + w_ * 0.65, 1042 - h_, w_ * 0.35, h_), layer=3)
     sofa = '#7b8698'
     b.add(sofa, RR(1480, 1000, 640, 160, 30), layer=2)
     b.add(dark(sofa, 0.15), RR(1470, 1120, 660, 110, 26), layer=3)
@@ -2637,6 +2692,10 @@ def office(svg):
     b.add(P.CORAL, RR(1560, 1020, 110, 100, 24), layer=4)
     b.add(P.NAVY, RR(1960, 1020, 100, 100, 24), layer=4)
     b.flush()
+    with svg.lit():
+        svg.path(TOPROUND(1170, 860, 260, 200), light(P.SKY_DAY, 0.6), 0.3)
+        svg.stroke(d('M', 1170, 1060, 'V', 990, 'A', 130, 130, 0, 0, 1, 1430, 990, 'V', 1060), WHITE, 5, 0.8)
+        svg.path(PG([(1200, 1030), (1230, 900), (1252, 900), (1222, 1030)]), '#ffffff', 0.45)
     big_plant(svg, 2110, FLOOR + 20, 90, WHITE, 145, kind='leafy', tall=1.6)
 
 
@@ -2836,6 +2895,18 @@ def cottage(svg):
     b.add(P.CREAM, PG([(510, 730), (630, 730), (606, 640), (534, 640)]), layer=1, lit=True)
     b.flush()
     glow(svg, 570, 760, 300, 260, GLOW, 0.7)
+    # books stacked like sea walls by the armchair
+    b = svg.batch()
+    r3 = Rng(206)
+    for sx in (560, 650):
+        y = FLOOR
+        for k in range(r3.i(5, 8)):
+            h_ = r3.r(22, 34)
+            w_ = r3.r(90, 120)
+            col = r3.pick(BOOK_COLOURS)
+            b.add(col, R(sx + r3.r(-8, 8), y - h_, w_, h_), layer=k)
+            y -= h_
+    b.flush()
     # tall bookcase
     b = svg.batch()
     b.add(P.WOOD_DARK, R(700, 300, 370, 1030), layer=0)
@@ -2871,8 +2942,7 @@ def cottage(svg):
     b.add(WHITE, PG([(fx + 300, 620), (fx + 340, 620), (fx + 332, 520), (fx + 308, 520)]), layer=1)
     b.add(P.CORAL, R(fx + 304, 560, 32, 18) + ' ' + R(fx + 306, 596, 30, 14), layer=2)
     b.add(P.NAVY, R(fx + 304, 500, 32, 24), layer=2)
-    b.add(P.WOOD, RR(fx + 150, 540, 80, 80, 14), layer=1)
-    b.add(P.CREAM, C(fx + 190, 578, 28), layer=2)
+    frame_pic(b, fx + 140, 520, 100, 100, P.WOOD, 'people', layer=1, mat=P.CREAM)
     frame_pic(b, fx + 50, 300, 260, 190, P.MUSTARD, 'boat', layer=0, mat=P.CREAM)
     b.flush()
     b = svg.batch()
