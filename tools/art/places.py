@@ -521,9 +521,9 @@ def rain(svg, rng, n_, x0, y0, x1, y1, col='#cfe1ea', opacity=0.35, slant=0.28):
     dd = []
     for _ in range(n_):
         x, y = rng.r(x0, x1), rng.r(y0, y1)
-        ln = rng.r(50, 120)
+        ln = rng.r(80, 180)
         dd.append(d('M', x, y, 'l', -ln * slant, ln))
-    svg.stroke(' '.join(dd), col, 3, opacity)
+    svg.stroke(' '.join(dd), col, 3, opacity, cap='butt')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1778,7 +1778,7 @@ def harbour(svg, tod):
     else:
         clouds(svg, Rng(52), [(200, 180, 220), (700, 320, 260), (1200, 150, 240), (1700, 300, 280), (2150, 160, 220),
                               (450, 560, 180), (1500, 580, 200), (1950, 640, 160)], 'storm', 0.95)
-        glow(svg, 400, 330, 320, 380, '#c9d8ff', 0.4)
+        glow(svg, 400, 330, 260, 320, '#c9d8ff', 0.4)
         with svg.lit():   # the lightning
             svg.path(PG([(452, 40), (478, 44), (436, 190), (486, 200), (420, 360), (462, 366), (352, 640),
                          (392, 410), (350, 404), (404, 232), (356, 224)]), '#f4f6ff')
@@ -1815,7 +1815,7 @@ def harbour(svg, tod):
     else:
         b.flush()
     if storm:
-        rain(svg, Rng(57), 260, 0, 0, W + 300, 1500, opacity=0.3)
+        rain(svg, Rng(57), 170, 0, 0, W + 300, 1500, opacity=0.3)
     # the quay in front
     qcol = {'sunset': mix(STONE, '#c98f86', 0.35), 'golden': mix(STONE, P.SKY_SUNSET_LOW, 0.3), 'storm': '#4a5670'}[tod]
     quay(svg, 1340, qcol)
@@ -1834,8 +1834,8 @@ def harbour(svg, tod):
         lamp_post(svg, x, 1350, 640, lit=lit)
     if storm:
         for x in (40, 1000, 2120):   # lamps on the wet stones
-            glow(svg, x, 1420, 90, 200, '#ffd98a', 0.35)
-        rain(svg, Rng(58), 160, 0, 800, W + 300, 1920, opacity=0.35)
+            glow(svg, x, 1400, 70, 150, '#ffd98a', 0.35)
+        rain(svg, Rng(58), 100, 0, 800, W + 300, 1920, opacity=0.35)
     else:
         bunting(svg, (40, 640), (1000, 640), 60, 16)
         bunting(svg, (1000, 640), (2120, 640), 60, 18)
