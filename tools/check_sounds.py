@@ -26,7 +26,7 @@ import wave
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from synth_sounds import SR, loudness, spectral, hp_gain  # noqa: E402
+from synth_sounds import SR, k_weight, loudness, spectral  # noqa: E402
 
 MUSIC = {'MenuTheme', 'Homecoming', 'BlueKettle', 'HarbourEvening', 'NightAtTheAnchor', 'Tender',
          'Worry', 'FunfairLights', 'Storm', 'Sunday', 'Heartache', 'Crossroads', 'Lanterns',
@@ -119,6 +119,18 @@ def write_png(path, img):
                 + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
+def short_term_max(x):
+    """The loudest 3 s of the file (LUFS, the sliding short-term loudness); for a file under
+    3 s, its whole loudness."""
+    y = spectral(np.atleast_2d(x), k_weight)
+    w = min(y.shape[1], 3 * SR)
+    p = np.cumsum(np.concatenate([np.zeros(1), (y ** 2).sum(0)]))
+    hop = int(0.1 * SR)
+    starts = np.arange(0, y.shape[1] - w + 1, hop)
+    ms = (p[starts + w] - p[starts]) / w
+    return float(-0.691 + 10 * np.log10(ms.max() + 1e-12))
+
+
 def bands(x):
     m = x.mean(0)
     X = np.abs(np.fft.rfft(m)) ** 2
@@ -146,8 +158,8 @@ def main():
             files.append(a)
     bad = 0
     total = 0
-    print('%-17s %6s %5s %6s %6s %6s %7s %5s | %s | %s' % (
-        'file', 'kB', 's', 'peak', 'rms', 'LUFS', 'dc', 'clip',
+    print('%-17s %6s %5s %6s %6s %6s %6s %7s %5s | %s | %s' % (
+        'file', 'kB', 's', 'peak', 'rms', 'LUFS', 'maxST', 'dc', 'clip',
         ' '.join('%6s' % ('%d-' % a if b < 20000 else '>%d' % a) for a, b in BANDS),
         'seam: step, tail, head, codec'))
     for path in files:
@@ -159,8 +171,9 @@ def main():
         rms = 20 * np.log10(np.sqrt(np.mean(x ** 2)) + 1e-12)
         dc = float(np.max(np.abs(x.mean(1))))
         clip = int(np.sum(np.abs(x) >= 0.999))
-        line = '%-17s %6.0f %5.1f %6.1f %6.1f %6.1f %7.5f %5d | %s |' % (
-            name, size / 1024, x.shape[1] / rate, peak, rms, loudness(x), dc, clip,
+        line = '%-17s %6.0f %5.1f %6.1f %6.1f %6.1f %6.1f %7.5f %5d | %s |' % (
+            name, size / 1024, x.shape[1] / rate, peak, rms, loudness(x), short_term_max(x), dc,
+            clip,
             ' '.join('%6.1f' % b for b in bands(x)))
         problems = []
         if rate != SR:

@@ -39,8 +39,8 @@ NYQ = SR / 2
 # Loudness targets (approximate LUFS, see loudness()) and sample-peak ceilings (dBFS).
 MUSIC_LUFS = -18.0
 MUSIC_CEIL = -1.5
-EFFECT_LUFS = -21.0
-EFFECT_CEIL = -4.5
+EFFECT_LUFS = -19.0
+EFFECT_CEIL = -6.0
 UI_LUFS = -26.0
 UI_CEIL = -9.0
 LEAD_IN = int(0.025 * SR)
@@ -820,6 +820,13 @@ def fdn_ir(t60=2.0, size=1.0, damping=0.5, predelay=0.015, seconds=None, seed=1)
         w[:, s + 2:e + 2] = b[:, None] * x[None, s:e] + fb
         out[0, s:e] = cl @ o
         out[1, s:e] = cr @ o
+    # The network's first echoes are few and discrete (a grainy flutter on short notes):
+    # smear each through 30 ms of decaying noise, different on the left and the right.
+    m = int(0.03 * SR)
+    burst = rng.standard_normal((2, m)) * np.exp(-np.arange(m) / SR / 0.008)[None, :]
+    burst /= np.sqrt((burst ** 2).sum(1, keepdims=True))
+    out = np.fft.irfft(np.fft.rfft(out, n + m, axis=1) * np.fft.rfft(burst, n + m, axis=1),
+                       n + m, axis=1)[:, :n]
     pre = int(predelay * SR)
     out = np.concatenate([np.zeros((2, pre)), out[:, :n - pre]], axis=1)
     out = spectral(out, hp_gain(120, 1))
@@ -904,14 +911,18 @@ def limit(x, ceiling, circular):
 
 
 def master(x, lufs, ceiling, circular):
-    """High-pass below the music, no DC, then loudness to target under the peak ceiling."""
+    """High-pass below the music, no DC, then loudness to target under the peak ceiling. A
+    loop is limited if it must be (its peaks are rare); a one-shot takes the gain that meets
+    the first of the two, so a knock or a click keeps its attack."""
     x = spectral(x, hp_gain(32, 2))
     if x.ndim == 2:
         x = x - x.mean(axis=1, keepdims=True)
     else:
         x = x - x.mean()
     g = db(lufs - loudness(x))
-    return limit(x * g, ceiling, circular)
+    if circular:
+        return limit(x * g, ceiling, circular)
+    return x * min(g, db(ceiling) / np.max(np.abs(x)))
 
 
 # ---- the score -----------------------------------------------------------------------------
@@ -1262,7 +1273,7 @@ def homecoming():
     p.track('bass', 'upright', level=-10, send=0.1, hp=40)
     p.track('strings', 'strings', level=-14, send=0.5, hp=180, params=dict(attack=0.9, release=1.0))
     p.track('glock', 'glock', level=-12, pan=0.35, send=0.4)
-    p.track('perc', 'shaker', level=-17, pan=0.3, send=0.15)
+    p.track('perc', 'shaker', level=-17, pan=0.3, send=0.15, lp=10000)
     p.harmony('G | D/F# | Em7 | Cadd9 | G/B | C | Am7 | D7sus4 D7 |'
               'Em | C | G | D | Em | C | Am7 | D7sus4 D7')
     p.line('flute', '''D5:1.5 B4:.5 D5:1 G5:1 | F#5:2 E5:1 D5:1 | E5:1.5 G5:.5 B5:1 A5:1 |
@@ -1289,7 +1300,7 @@ def blue_kettle():
     p.track('clarinet', 'reed', level=0, pan=0.1, send=0.3, hp=150)
     p.track('keys', 'epiano', level=-7, pan=-0.25, send=0.2, hp=120)
     p.track('bass', 'upright', level=-6, send=0.08, hp=40)
-    p.track('kit', 'brush', level=-13, send=0.15,
+    p.track('kit', 'brush', level=-13, send=0.15, lp=9000,
             params={'hat': dict(tau=0.11)})
     a = 'F6 | Dm7 | Gm7 | C7 | F6 | Dm7 | Gm7 C7 | F6 C7'
     p.harmony(a)
@@ -1913,11 +1924,11 @@ def fx_crowd_cheer():
         out[:, i0:i0 + k] += seg[:, :k]
     # applause: many short claps, densest at the peak
     t_rate = np.linspace(0, length, 200)
-    for _ in range(520):
+    for _ in range(380):
         t = rng.uniform(0, length * 0.95) ** 1.15 / length ** 0.15
         m = int(0.012 * SR)
         c = spectral(noise(m, rng), bp_gain(rng.uniform(700, 1300), rng.uniform(2500, 4500))) * dec(m, 0.003)
-        c *= rng.uniform(0.2, 0.6)
+        c *= rng.uniform(0.12, 0.4)
         i0 = int(t * SR)
         k = min(n - i0, m)
         p = rng.uniform(-0.9, 0.9)
