@@ -9,8 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
 #include "platform/debug.h"
@@ -150,18 +154,38 @@ TEST_F(SdlAudioBackendTest, MissingClipLogsOnceAndStaysSilent) {
   EXPECT_NE(debug.lines()[0].find(missing), std::string::npos);
 }
 
+// Every clip the sound manager's layout names, and the interface sounds, are files the mixer
+// decodes: music on the music channel, effects on the effect channel.
 TEST_F(SdlAudioBackendTest, PlaysTheGameSoundsByAssetName) {
-  const Assets assets(fs::path(FC_SOURCE_DIR) / "assets");
+  const fs::path root = fs::path(FC_SOURCE_DIR) / "assets";
+  const Assets assets(root);
   SdlAudioBackend audio(debug, &assets);
-  for (const char* music : {"Sounds/MenuTheme", "Sounds/ChapterMorning", "Sounds/ChapterEvening"}) {
-    EXPECT_TRUE(audio.load(AudioChannelKind::Music, music)) << music;
+  debug.clear();
+  std::ifstream in(root / "layouts" / "SoundManager.json");
+  const nlohmann::json layout = nlohmann::json::parse(in);
+  const nlohmann::json& manager = layout.at("components").at(0);
+  std::set<std::string> music;
+  for (const auto& [field, value] : manager.items()) {
+    if (field == "mainBgm" || field.find("BGM") != std::string::npos) {
+      if (value.is_string() && value != "BGM") music.insert(value.get<std::string>());
+    }
   }
-  for (const char* effect : {"Sounds/Tap", "Sounds/PhoneBuzz", "Sounds/Door", "Sounds/Chime"}) {
-    EXPECT_TRUE(audio.load(AudioChannelKind::Effects, effect)) << effect;
+  EXPECT_EQ(music.size(), 15u);  // the menu theme and the fourteen chapter pieces
+  for (const std::string& clip : music) {
+    EXPECT_TRUE(audio.load(AudioChannelKind::Music, clip)) << clip;
   }
+  std::vector<std::string> effects = manager.at("oneShotClips").get<std::vector<std::string>>();
+  EXPECT_EQ(effects.size(), 9u);
+  for (const char* ui : {"Sounds/Tap", "Sounds/Sparkle", "Sounds/PageTurn"}) effects.push_back(ui);
+  for (const std::string& clip : effects) {
+    EXPECT_TRUE(audio.load(AudioChannelKind::Effects, clip)) << clip;
+  }
+  EXPECT_TRUE(debug.lines().empty()) << debug.lines().front();
   audio.play(AudioChannelKind::Music, "Sounds/MenuTheme", true);
   EXPECT_TRUE(audio.isPlaying(AudioChannelKind::Music));
   EXPECT_EQ(audio.clip(AudioChannelKind::Music), "Sounds/MenuTheme");
+  audio.play(AudioChannelKind::Effects, "Sounds/Thunder", false);
+  EXPECT_TRUE(audio.isPlaying(AudioChannelKind::Effects));
   debug.clear();
   audio.play(AudioChannelKind::Effects, "Sounds/NoSuchSound", false);
   EXPECT_EQ(debug.lines().size(), 1u);
