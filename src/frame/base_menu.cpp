@@ -1,8 +1,9 @@
 #include "frame/base_menu.h"
 
 #include "frame/menu_manager.h"
-#include "platform/class_builder.h"
-#include "platform/runtime.h"
+#include "platform/core/class_builder.h"
+#include "platform/core/runtime.h"
+#include "platform/layout/layout_value.h"
 
 namespace fc {
 

@@ -3,25 +3,27 @@
 #include "frame/menu_manager.h"
 #include "frame/persistent_data.h"
 #include "frame/settings_keys.h"
-#include "platform/class_builder.h"
-#include "platform/debug.h"
-#include "platform/layout_context.h"
-#include "platform/runtime.h"
-#include "platform/settings_store.h"
+#include "platform/core/class_builder.h"
+#include "platform/core/debug.h"
+#include "platform/core/runtime.h"
+#include "platform/layout/layout_value.h"
+#include "platform/system/settings_store.h"
 
 namespace fc {
 
 GameManager::GameManager() : navigationManager(std::make_unique<NavigationManager>()) {}
 
-GameManager* GameManager::Instance(Runtime& rt) { return rt.instance<GameManager>(); }
+GameManager* GameManager::Instance(Runtime& rt) {
+  return rt.instance<GameManager>();
+}
 
 void GameManager::awake() {
   Runtime& rt = runtime();
   // The run's persistent data, over the settings store of the machine.
   if (rt.platform().settings) {
     SettingsStore& store = *rt.platform().settings;
-    persistentData = &rt.shared<PersistentData>(
-        [&] { return std::make_shared<PersistentData>(rt, store); });
+    persistentData =
+        &rt.shared<PersistentData>([&] { return std::make_shared<PersistentData>(rt, store); });
   }
   currentState = initialState;
   rt.keepIfFirstWithTag(&object(), "GameManager");
@@ -31,7 +33,8 @@ void GameManager::awake() {
 
 void GameManager::start() {
   if (SettingsStore* store = runtime().platform().settings)
-    if (!store->hasKey(SettingsKeys::SavedBecaDress)) store->setInt(SettingsKeys::SavedBecaDress, 1);
+    if (!store->hasKey(SettingsKeys::SavedBecaDress))
+      store->setInt(SettingsKeys::SavedBecaDress, 1);
   makeUIDirtyState();
 }
 
@@ -71,14 +74,18 @@ void GameManager::SetStateAndLoad(const std::string& name, GameState state) {
   debug().Log("SetStateAndLoad" + toString(state));
 }
 
-void GameManager::BackToState(GameState g) { runtime().loadScene(toString(g)); }
+void GameManager::BackToState(GameState g) {
+  runtime().loadScene(toString(g));
+}
 
 void GameManager::makeUIDirtyState() {
   isUIStateDirty = true;
   invoke("stopUIDirtyState", 2.0);
 }
 
-void GameManager::stopUIDirtyState() { isUIStateDirty = false; }
+void GameManager::stopUIDirtyState() {
+  isUIStateDirty = false;
+}
 
 void GameManager::HandleGameStateChanged(GameState) {}
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/layout_context.h"
+#include "platform/layout/layout_value.h"
 
 namespace fc {
 

@@ -19,7 +19,7 @@
 
 #include "frame/base_menu.h"
 #include "frame/game_state.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace fc {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_channel.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
+#include "platform/ui/audio_channel.h"
 
 namespace fc {
 

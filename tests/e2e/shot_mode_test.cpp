@@ -26,10 +26,10 @@ TEST(ShotMode, WritesEveryScreenAndTheTestCardWithoutADisplay) {
                                 "--out", (dir / "shots").string()},
                                "");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (const char* name : {"LoadingPanel", "LanguagesPanel", "SynopsisPanel", "TutorialPanel",
-                           "LevelSelectionPanel", "SetNamePanel", "GamePlayPanel",
-                           "LevelCompletePanel", "EndPanel", "GDRPPopupCallbacks", "OptOutPopup",
-                           "TestCard"}) {
+  for (const char* name :
+       {"LoadingPanel", "LanguagesPanel", "SynopsisPanel", "TutorialPanel", "LevelSelectionPanel",
+        "SetNamePanel", "GamePlayPanel", "LevelCompletePanel", "EndPanel", "GDRPPopupCallbacks",
+        "OptOutPopup", "TestCard"}) {
     auto size = pngSize(dir / "shots" / (std::string(name) + ".png"));
     EXPECT_EQ(size, std::make_pair(1080, 1920)) << name;
   }

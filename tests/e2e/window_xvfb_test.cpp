@@ -1,7 +1,7 @@
 // The real program in a real window under Xvfb: it opens, draws, takes a click at the right
 // place of the canvas and closes cleanly when asked to quit.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -113,9 +113,11 @@ TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
   ASSERT_FALSE(id.empty()) << dir.read("game.log");
   id = id.substr(0, id.find('\n'));
   // The first frame.
-  for (int i = 0; i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
+  for (int i = 0;
+       i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
     std::this_thread::sleep_for(25ms);
-  ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos) << dir.read("game.log");
+  ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos)
+      << dir.read("game.log");
 
   // A click at the middle of the window is the middle of the canvas.
   std::string geometry = xdotool(display, {"getwindowgeometry", id});

@@ -1,8 +1,8 @@
 // The sound manager of the startup scene on the recording audio backend.
-#include "support/game_fixture.h"
-
 #include "frame/sound_manager.h"
-#include "platform/audio_backend.h"
+
+#include "platform/system/audio_backend.h"
+#include "support/game_fixture.h"
 
 namespace fc::test {
 namespace {

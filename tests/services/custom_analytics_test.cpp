@@ -4,13 +4,12 @@
 
 #include <functional>
 
-#include "platform/event_log.h"
-#include "platform/fake_services.h"
+#include "platform/outside/event_log.h"
+#include "platform/outside/local_social_sdk.h"
 #include "support/fake_services.h"
-#include "platform/local_social_sdk.h"
 #include "support/scratch_dir.h"
 
-namespace fc {
+namespace fc::test {
 namespace {
 
 using AppEvent = RecordingSocialSdk::AppEvent;
@@ -38,7 +37,7 @@ const Call kCalls[] = {
      {"Chapter_3_Pause", 1.0f, {}}},
 };
 
-class CustomAnalyticsTest : public testing::TestWithParam<Call>, protected test::FakeServices {
+class CustomAnalyticsTest : public testing::TestWithParam<Call>, protected FakeServices {
  protected:
   CustomAnalyticsTest() {
     debug.setEcho(false);
@@ -93,4 +92,4 @@ TEST(CustomAnalyticsLocal, AnSdkNotYetInitialisedDoesNotStopTheCaller) {
 }
 
 }  // namespace
-}  // namespace fc
+}  // namespace fc::test

@@ -4,18 +4,17 @@
 
 #include <thread>
 
-#include "platform/fake_services.h"
+#include "platform/outside/local_remote_config.h"
 #include "support/fake_services.h"
-#include "platform/local_remote_config.h"
 #include "support/scratch_dir.h"
 
-namespace fc {
+namespace fc::test {
 namespace {
 
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-class RemoteValuesTest : public testing::Test, protected test::FakeServices {
+class RemoteValuesTest : public testing::Test, protected FakeServices {
  protected:
   RemoteValuesTest() {
     debug.setEcho(false);
@@ -279,4 +278,4 @@ TEST(RemoteValuesLocal, AFetchedDelayAnswersAfterTheWorkerHasActivatedIt) {
 }
 
 }  // namespace
-}  // namespace fc
+}  // namespace fc::test
