@@ -95,23 +95,9 @@ void GameManager::describe(ClassBuilder<GameManager>& c) {
       .op("makeUIDirtyState", &GameManager::makeUIDirtyState)
       .op("stopUIDirtyState", &GameManager::stopUIDirtyState)
       .op("LoadLevelsData", &GameManager::LoadLevelsData)
-      .op("SetPlayerName", &GameManager::SetPlayerName);
-  // Text forms for layouts and the drive mode: "SceneName,State" and "State".
-  c.info().ops["SetStateAndLoad"] = [](Component& comp, const std::string& arg) {
-    auto& gm = static_cast<GameManager&>(comp);
-    auto comma = arg.find(',');
-    if (comma == std::string::npos) return false;
-    auto g = parseGameState(arg.substr(comma + 1));
-    if (!g) return false;
-    gm.SetStateAndLoad(arg.substr(0, comma), *g);
-    return true;
-  };
-  c.info().ops["BackToState"] = [](Component& comp, const std::string& arg) {
-    auto g = parseGameState(arg);
-    if (!g) return false;
-    static_cast<GameManager&>(comp).BackToState(*g);
-    return true;
-  };
+      .op("SetPlayerName", &GameManager::SetPlayerName)
+      .op("SetStateAndLoad", &GameManager::SetStateAndLoad)  // "SceneName,State"
+      .op("BackToState", &GameManager::BackToState);
 }
 
 }  // namespace fc

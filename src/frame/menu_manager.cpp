@@ -232,29 +232,17 @@ void readMenus(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
   }
 }
 
-void readMode(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
-  readByName(j, ctx, mm.mode, "mode", {{"Prefabs", Mode::Prefabs}, {"Objects", Mode::Objects}});
-}
-
 }  // namespace
 
 void MenuManager::describe(ClassBuilder<MenuManager>& c) {
   c.field("menus", &readMenus)
-      .field("mode", &readMode)
-      .op("PurgeNavigationStack", &MenuManager::PurgeNavigationStack);
-  auto stateOp = [](void (MenuManager::*fn)(GameState)) {
-    return [fn](Component& comp, const std::string& arg) {
-      auto g = parseGameState(arg);
-      if (!g) return false;
-      (static_cast<MenuManager&>(comp).*fn)(*g);
-      return true;
-    };
-  };
-  c.info().ops["PushMenu"] = stateOp(&MenuManager::PushMenu);
-  c.info().ops["PopMenuToState"] = stateOp(&MenuManager::PopMenuToState);
-  c.info().ops["ShowMenuAtState"] = stateOp(&MenuManager::ShowMenuAtState);
-  c.info().ops["HideMenuAtState"] = stateOp(&MenuManager::HideMenuAtState);
-  c.op("PopMenu", &MenuManager::PopMenu);
+      .field("mode", &MenuManager::mode)
+      .op("PurgeNavigationStack", &MenuManager::PurgeNavigationStack)
+      .op("PushMenu", &MenuManager::PushMenu)
+      .op("PopMenu", &MenuManager::PopMenu)
+      .op("PopMenuToState", &MenuManager::PopMenuToState)
+      .op("ShowMenuAtState", &MenuManager::ShowMenuAtState)
+      .op("HideMenuAtState", &MenuManager::HideMenuAtState);
 }
 
 }  // namespace fc

@@ -26,8 +26,6 @@ namespace fc {
 template <class T>
 class ClassBuilder;
 
-enum class Mode : std::int32_t { Prefabs = 0, Objects = 1 };
-
 // One entry of `menus`: a template (Prefabs) or a screen object (Objects), with the state and
 // popup flag of its screen.
 struct MenuEntry {
@@ -39,6 +37,9 @@ struct MenuEntry {
 
 class MenuManager : public Component {
  public:
+  // How the screen objects come about (see above).
+  enum class Mode : std::int32_t { Prefabs = 0, Objects = 1 };
+
   std::vector<MenuEntry> menus;  // layout
   Mode mode = Mode::Prefabs;     // layout
   std::map<GameState, const MenuEntry*> menuTable;
@@ -68,6 +69,13 @@ class MenuManager : public Component {
   void awake() override;
   void start() override;
   static void describe(ClassBuilder<MenuManager>& c);
+};
+
+template <>
+struct EnumNames<MenuManager::Mode> {
+  static constexpr const char* what = "mode";
+  static constexpr std::pair<MenuManager::Mode, std::string_view> names[] = {
+      {MenuManager::Mode::Prefabs, "Prefabs"}, {MenuManager::Mode::Objects, "Objects"}};
 };
 
 }  // namespace fc

@@ -10,8 +10,9 @@
 //   }
 //
 // The operation table serves delayed calls (invoke), button bindings in layouts
-// ("onClick": "LanguageBtnCallBack:French") and the drive mode's `call`. An operation takes no
-// argument, a text, or a 32-bit integer parsed from the text.
+// ("onClick": "LanguageBtnCallBack:French") and the drive mode's `call`. An operation gets
+// one text and parses its arguments from it (class_builder.h: texts, numbers, enumerations
+// by name, several separated by commas).
 #pragma once
 
 #include <functional>

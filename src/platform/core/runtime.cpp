@@ -7,16 +7,10 @@
 
 namespace fc {
 
-// Game time is a sum of frame times; a call due at 1.0 s must not slip a frame because ten
-// steps of 0.1 s add up to 0.9999999.
-constexpr double kTimeEpsilon = 1e-9;
-
 Runtime::Runtime(Debug& debug) : debug_(debug) {}
 
 Runtime::~Runtime() {
-  for (auto& r : routines_)
-    if (r->h) r->h.destroy();
-  routines_.clear();
+  scheduler_.clear();
   // Children before parents, so no object outlives the parent it points to.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->components_.clear();
   objects_.clear();
@@ -103,7 +97,7 @@ void Runtime::activeChanged(Object* o, bool nowActive) {
       guarded(c, "onEnable", [c] { c->onEnable(); });
     } else if (!nowActive && c->enabledNotified_) {
       c->enabledNotified_ = false;
-      stopRoutines(c, {});
+      scheduler_.stopRoutines(*c, {});
       guarded(c, "onDisable", [c] { c->onDisable(); });
     }
   }
@@ -233,144 +227,6 @@ Object* Runtime::instantiate(std::string_view path, Object* parent) {
   throw AssetError("no template at '" + std::string(path) + "'");
 }
 
-// --- delayed calls ------------------------------------------------------------------------
-
-void Runtime::invoke(Component* c, std::string_view op, double delay, double every,
-                     std::string arg) {
-  if (!c->info_->findOp(op)) {
-    debug_.Log("Trying to invoke " + c->info_->name + "." + std::string(op) +
-               " which has no such operation");
-    return;
-  }
-  invocations_.push_back({c->handle_, std::string(op), std::move(arg), time_ + std::max(0.0, delay),
-                          every, invokeSeq_++});
-}
-
-void Runtime::cancelInvoke(Component* c, std::string_view op) {
-  for (auto& i : invocations_)
-    if (i.comp == c->handle_ && (op.empty() || i.op == op)) i.cancelled = true;
-}
-
-bool Runtime::isInvoking(const Component* c, std::string_view op) const {
-  for (const auto& i : invocations_)
-    if (!i.cancelled && i.comp == c->handle_ && (op.empty() || i.op == op)) return true;
-  return false;
-}
-
-bool Runtime::callOp(Component* c, std::string_view op, std::string_view arg) {
-  const ClassInfo::Op* fn = c->info_->findOp(op);
-  if (!fn) {
-    debug_.Log(c->info_->name + " has no operation " + std::string(op));
-    return false;
-  }
-  bool ok = true;
-  std::string a(arg);
-  guarded(c, std::string(op).c_str(), [&] { ok = (*fn)(*c, a); });
-  if (!ok) debug_.Log(c->info_->name + "." + std::string(op) + ": bad argument '" + a + "'");
-  return ok;
-}
-
-void Runtime::runInvocations() {
-  const std::uint64_t seqLimit = invokeSeq_;
-  // Due calls in due order; calls made meanwhile wait for the next frame.
-  for (;;) {
-    Invocation* next = nullptr;
-    for (auto& i : invocations_)
-      if (!i.cancelled && i.seq < seqLimit && i.due <= time_ + kTimeEpsilon &&
-          (!next || i.due < next->due || (i.due == next->due && i.seq < next->seq)))
-        next = &i;
-    if (!next) break;
-    Component* c = handles_.component(next->comp);
-    std::string op = next->op, arg = next->arg;
-    if (!c) {
-      next->cancelled = true;
-      continue;
-    }
-    if (next->every >= 0) {
-      next->due += next->every > 0 ? next->every : 1e-9;
-      next->seq = invokeSeq_++;  // a repeat is due no earlier than the next frame
-    } else {
-      next->cancelled = true;
-    }
-    callOp(c, op, arg);
-  }
-  std::erase_if(invocations_, [](const Invocation& i) { return i.cancelled; });
-}
-
-// --- routines -----------------------------------------------------------------------------
-
-void Runtime::startRoutine(Component* c, std::string name, Routine r) {
-  Routine::Handle h = r.release();
-  if (!h) return;
-  if (!c->isActive()) {  // a routine cannot start on a hidden object
-    h.destroy();
-    debug_.Log("Routine " + name + " of " + c->info_->name + " not started: object inactive");
-    return;
-  }
-  routines_.push_back(std::make_unique<RoutineEntry>(
-      RoutineEntry{c->handle_, std::move(name), h, time_, frame_, false, false}));
-  resumeRoutine(*routines_.back());
-}
-
-void Runtime::resumeRoutine(RoutineEntry& r) {
-  r.running = true;
-  r.h.resume();
-  r.running = false;
-  if (r.h.done()) {
-    if (auto e = r.h.promise().error) {
-      ++errors_;
-      try {
-        std::rethrow_exception(e);
-      } catch (const std::exception& ex) {
-        debug_.Log("Error in routine " + r.name + ": " + ex.what());
-      } catch (...) {
-        debug_.Log("Error in routine " + r.name);
-      }
-    }
-    r.stopped = true;
-    return;
-  }
-  r.resumeAt = time_ + std::max(0.0, r.h.promise().waitSeconds);
-  r.suspendedFrame = frame_;
-}
-
-void Runtime::stopRoutines(const Component* c, std::string_view name) {
-  for (auto& r : routines_)
-    if (r->comp == c->handle_ && (name.empty() || r->name == name)) r->stopped = true;
-  // Frames not on the call stack can go now; a running one goes when it suspends.
-  for (auto& r : routines_)
-    if (r->stopped && !r->running && r->h) {
-      r->h.destroy();
-      r->h = {};
-    }
-}
-
-bool Runtime::isRoutineRunning(const Component* c, std::string_view name) const {
-  for (const auto& r : routines_)
-    if (!r->stopped && r->comp == c->handle_ && (name.empty() || r->name == name)) return true;
-  return false;
-}
-
-void Runtime::runRoutines() {
-  const std::size_t n = routines_.size();
-  for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-    RoutineEntry& r = *routines_[i];
-    if (r.stopped) continue;
-    Component* c = handles_.component(r.comp);
-    if (!c || !c->isActive()) {
-      r.stopped = true;
-      continue;
-    }
-    if (r.suspendedFrame < frame_ && r.resumeAt <= time_ + kTimeEpsilon) resumeRoutine(r);
-  }
-  for (auto& r : routines_)
-    if (r->stopped && r->h) {
-      r->h.destroy();
-      r->h = {};
-    }
-  std::erase_if(routines_, [](const auto& r) { return r->stopped; });
-}
-
 // --- the frame ----------------------------------------------------------------------------
 
 void Runtime::queuePointerDown(Vec2 p) {
@@ -389,12 +245,15 @@ void Runtime::guarded(Component* c, const char* what, const std::function<void()
   try {
     fn();
   } catch (const std::exception& e) {
-    ++errors_;
-    debug_.Log("Error in " + (c ? c->info_->name + "." : std::string()) + what + ": " + e.what());
+    countError("Error in " + (c ? c->info_->name + "." : std::string()) + what + ": " + e.what());
   } catch (...) {
-    ++errors_;
-    debug_.Log("Error in " + (c ? c->info_->name + "." : std::string()) + what);
+    countError("Error in " + (c ? c->info_->name + "." : std::string()) + what);
   }
+}
+
+void Runtime::countError(const std::string& logLine) {
+  ++errors_;
+  debug_.Log(logLine);
 }
 
 void Runtime::step(double dt) {
@@ -411,9 +270,9 @@ void Runtime::step(double dt) {
   // 3. updates
   runUpdates();
   // 4. delayed calls
-  runInvocations();
+  scheduler_.runDueCalls();
   // 5. routines
-  runRoutines();
+  scheduler_.runDueRoutines();
   // 6. end of frame
   endOfFrame();
   // 7. render: the host's, when visualVersion() moved.
@@ -520,8 +379,8 @@ void Runtime::destroyNow(Object* o) {
       guarded(c, "onDisable", [c] { c->onDisable(); });
     }
     guarded(c, "onDestroy", [c] { c->onDestroy(); });
-    stopRoutines(c, {});
-    cancelInvoke(c, {});
+    scheduler_.stopRoutines(*c, {});
+    scheduler_.cancelInvoke(*c, {});
     handles_.remove(c->handle_);
   }
   auto& list = o->parent_ ? o->parent_->children_ : roots_;
@@ -532,11 +391,7 @@ void Runtime::destroyNow(Object* o) {
 }
 
 double Runtime::nextWakeTime() const {
-  double t = std::numeric_limits<double>::infinity();
-  for (const auto& i : invocations_)
-    if (!i.cancelled) t = std::min(t, i.due);
-  for (const auto& r : routines_)
-    if (!r->stopped) t = std::min(t, r->resumeAt);
+  double t = scheduler_.nextDueTime();
   if (!pendingStart_.empty() || !asyncLoads_.empty() || pendingScene_ >= 0) t = time_;
   return t;
 }

@@ -1,6 +1,7 @@
 // Runtime: the engine layer's main loop model — objects, components, scenes, templates, game
-// time, delayed calls by name, routines, input sampling and class-wide state. Everything of a
-// run hangs off one Runtime; there is no other global state.
+// time, input sampling and class-wide state; its Scheduler (scheduler.h) keeps the delayed
+// calls by name and the routines. Everything of a run hangs off one Runtime; there is no other
+// global state.
 //
 // Frame order (Runtime::step(dt); tests rely on it):
 //   0. clock   time += dt * timeScale; unscaledTime += dt; frame number + 1
@@ -10,8 +11,8 @@
 //              clicks it, topmost visible button first)
 //   2. starts  start() of components whose object is active and that have not started
 //   3. updates update() of every started component of an active object
-//   4. delayed delayed calls whose game time has come, in due order
-//   5. routines routines whose wait is over, in start order
+//   4. delayed delayed calls whose game time has come, in due order (scheduler.h)
+//   5. routines routines whose wait is over, in start order (scheduler.h)
 //   6. end     destroyed objects removed (onDisable, onDestroy), then a pending scene switch
 //              (destroys every object not kept across loads, builds the new scene)
 //   7. render  by the host, only when visualVersion() moved since the last drawn frame
@@ -49,6 +50,7 @@
 #include "platform/core/object.h"
 #include "platform/core/platform_services.h"
 #include "platform/core/ref.h"
+#include "platform/core/scheduler.h"
 
 namespace fc {
 
@@ -215,37 +217,11 @@ class Runtime {
   // Runs fn as a component callback: exceptions logged and counted.
   void guarded(Component* c, const char* what, const std::function<void()>& fn);
 
-  // --- used by Object and Component -----------------------------------------------------
-  void invoke(Component* c, std::string_view op, double delay, double every, std::string arg);
-  void cancelInvoke(Component* c, std::string_view op);  // empty op: all of c's calls
-  bool isInvoking(const Component* c, std::string_view op) const;
-  bool callOp(Component* c, std::string_view op, std::string_view arg);
-  void startRoutine(Component* c, std::string name, Routine r);
-  void stopRoutines(const Component* c, std::string_view name);  // empty name: all
-  bool isRoutineRunning(const Component* c, std::string_view name) const;
-  void registerComponent(Component* c);
-  void activeChanged(Object* o, bool nowActive);
-
  private:
+  // The runtime's own parts.
   friend class Object;
-  struct Invocation {
-    Handle comp;
-    std::string op;
-    std::string arg;
-    double due;
-    double every;  // < 0: once
-    std::uint64_t seq;
-    bool cancelled = false;
-  };
-  struct RoutineEntry {
-    Handle comp;
-    std::string name;
-    Routine::Handle h;
-    double resumeAt;
-    std::uint64_t suspendedFrame;
-    bool stopped = false;
-    bool running = false;
-  };
+  friend class Component;
+  friend class Scheduler;
   struct Scene {
     int number;
     std::string name;
@@ -259,15 +235,15 @@ class Runtime {
     Ref<T> ref;
   };
 
+  void registerComponent(Component* c);
+  void activeChanged(Object* o, bool nowActive);
   void endBuild();  // awake + onEnable of what was created, when the outermost scope ends
   void awakeNow(Component* c);
   void runStarts();
   void runUpdates();
-  void runInvocations();
-  void runRoutines();
   void endOfFrame();
-  void resumeRoutine(RoutineEntry& r);
   void destroyNow(Object* o);
+  void countError(const std::string& logLine);
   void flushDestroys();
   void switchScene(int number);
   void sampleInput();
@@ -285,9 +261,7 @@ class Runtime {
   std::vector<Handle> updatable_;
   std::vector<Component*> pendingAwake_;
   int building_ = 0;
-  std::vector<Invocation> invocations_;
-  std::uint64_t invokeSeq_ = 0;
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  Scheduler scheduler_{*this};
   std::vector<Scene> scenes_;
   int activeScene_ = -1;
   int pendingScene_ = -1;

@@ -1,10 +1,9 @@
 // LayoutValue<T>: reads one layout field value of type T from JSON; specialise it for new
-// types. Here: the default (a JSON value of the field's own type, never an enumeration: those
-// name their values, see readByName), references by object path, lists, colours
-// ("#rrggbb", "#rrggbbaa") and points ([x, y]).
+// types. Here: the default (a JSON value of the field's own type; never an enumeration, which
+// is read by its names), enumerations with EnumNames, references by object path, lists,
+// colours ("#rrggbb", "#rrggbbaa") and points ([x, y]).
 #pragma once
 
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -12,31 +11,13 @@
 #include <vector>
 
 #include "platform/core/class_builder.h"  // declares LayoutValue
+#include "platform/core/enum_names.h"
 #include "platform/core/geometry.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/layout/layout_context.h"
 
 namespace fc {
-
-// An enumeration written by its name in layouts; anything else fails with the list of names
-// ("ease is \"linear\", \"outCubic\" or \"outBack\"").
-template <class E>
-void readByName(const nlohmann::json& j, LayoutContext& ctx, E& out, const char* what,
-                std::initializer_list<std::pair<const char*, E>> names) {
-  std::string s = j.is_string() ? j.get<std::string>() : "";
-  std::string list;
-  std::size_t i = 0;
-  for (const auto& [name, value] : names) {
-    if (s == name) {
-      out = value;
-      return;
-    }
-    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string("\"") + name + "\"";
-    ++i;
-  }
-  ctx.fail(std::string(what) + " is " + list);
-}
 
 template <class T, class Enable>
 struct LayoutValue {
@@ -46,6 +27,21 @@ struct LayoutValue {
     } catch (const nlohmann::json::exception& e) {
       ctx.fail(std::string("bad value: ") + e.what());
     }
+  }
+};
+
+// An enumeration is written by one of its names (enum_names.h); anything else fails with
+// the list of them: ease is "linear", "outCubic" or "outBack", not "fast".
+template <NamedEnum E>
+struct LayoutValue<E> {
+  static void read(const nlohmann::json& j, LayoutContext& ctx, E& out) {
+    std::string s = j.is_string() ? j.get<std::string>() : j.dump();
+    if (auto v = j.is_string() ? enumFromName<E>(s) : std::nullopt) {
+      out = *v;
+      return;
+    }
+    ctx.fail(std::string(EnumNames<E>::what) + " is " + enumNameList<E>() + ", not " +
+             (j.is_string() ? "\"" + s + "\"" : s));
   }
 };
 

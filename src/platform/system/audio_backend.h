@@ -11,9 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/enum_names.h"
+
 namespace fc {
 
 enum class AudioChannelKind { Music, Effects };
+
+template <>
+struct EnumNames<AudioChannelKind> {
+  static constexpr const char* what = "channel";
+  static constexpr std::pair<AudioChannelKind, std::string_view> names[] = {
+      {AudioChannelKind::Music, "music"}, {AudioChannelKind::Effects, "effects"}};
+};
 
 class AudioBackend {
  public:

@@ -55,15 +55,8 @@ double AudioChannel::position() const {
   return 0;
 }
 
-namespace {
-void readKind(AudioChannel& a, const nlohmann::json& j, LayoutContext& ctx) {
-  readByName(j, ctx, a.kind, "channel",
-             {{"music", AudioChannelKind::Music}, {"effects", AudioChannelKind::Effects}});
-}
-}  // namespace
-
 void AudioChannel::describe(ClassBuilder<AudioChannel>& c) {
-  c.field("channel", &readKind)
+  c.field("channel", &AudioChannel::kind)
       .field("loop", &AudioChannel::loop)
       .field("clip", &AudioChannel::clip);
 }

@@ -7,22 +7,6 @@
 
 namespace fc {
 
-template <>
-struct LayoutValue<HAlign> {
-  static void read(const nlohmann::json& j, LayoutContext& ctx, HAlign& out) {
-    readByName(j, ctx, out, "align",
-               {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
-  }
-};
-
-template <>
-struct LayoutValue<VAlign> {
-  static void read(const nlohmann::json& j, LayoutContext& ctx, VAlign& out) {
-    readByName(j, ctx, out, "valign",
-               {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
-  }
-};
-
 void Text::changed() {
   ++version_;
   runtime().markVisualChanged();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/geometry.h"
 
 namespace fc {
@@ -20,6 +21,19 @@ class ClassBuilder;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+
+template <>
+struct EnumNames<HAlign> {
+  static constexpr const char* what = "align";
+  static constexpr std::pair<HAlign, std::string_view> names[] = {
+      {HAlign::Left, "left"}, {HAlign::Center, "center"}, {HAlign::Right, "right"}};
+};
+template <>
+struct EnumNames<VAlign> {
+  static constexpr const char* what = "valign";
+  static constexpr std::pair<VAlign, std::string_view> names[] = {
+      {VAlign::Top, "top"}, {VAlign::Middle, "middle"}, {VAlign::Bottom, "bottom"}};
+};
 
 class Text : public Component {
  public:

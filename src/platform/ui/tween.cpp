@@ -70,18 +70,13 @@ void MoveTween::apply(Vec2 v) {
 
 namespace {
 template <class T>
-void readEase(T& t, const nlohmann::json& j, LayoutContext& ctx) {
-  readByName(j, ctx, t.ease, "ease",
-             {{"linear", Ease::Linear}, {"outCubic", Ease::OutCubic}, {"outBack", Ease::OutBack}});
-}
-template <class T>
 void describeTween(ClassBuilder<T>& c) {
   c.field("from", &T::from)
       .field("to", &T::to)
       .field("duration", &T::duration)
       .field("playOnEnable", &T::playOnEnable)
       .field("gameTime", &T::gameTime)
-      .field("ease", &readEase<T>);
+      .field("ease", &T::ease);
   c.op("PlayForward", &T::PlayForward).op("PlayReverse", &T::PlayReverse);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/geometry.h"
 
 namespace fc {
@@ -14,6 +15,13 @@ template <class T>
 class ClassBuilder;
 
 enum class Ease { Linear, OutCubic, OutBack };
+
+template <>
+struct EnumNames<Ease> {
+  static constexpr const char* what = "ease";
+  static constexpr std::pair<Ease, std::string_view> names[] = {
+      {Ease::Linear, "linear"}, {Ease::OutCubic, "outCubic"}, {Ease::OutBack, "outBack"}};
+};
 float applyEase(Ease e, float t);
 
 // Shared progress of the two transitions: 0 at `from`, 1 at `to`.
