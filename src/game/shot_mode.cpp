@@ -67,7 +67,8 @@ int runShotMode(const std::vector<std::string>& args) {
     std::cerr << "chapters shot: cannot make " << out << ": " << ec.message() << "\n";
     return 1;
   }
-  Driver::Options o;  // no data folder: the player's saves are not touched
+  // No data folder: the saves are not touched, and the local outside clients keep nothing.
+  Driver::Options o;
   o.echoLog = true;
   if (auto a = cl.value("--assets")) o.assetsRoot = *a;
   Driver d(o);

@@ -85,17 +85,21 @@ TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
   ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
   ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
   ScratchDir dir;
-  const std::string display = ":" + std::to_string(100 + getpid() % 800);
-  Child xvfb({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+  // The server picks a free display and writes its number once it takes connections (other
+  // test runs on this machine may have servers of their own).
+  Child xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
              dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started());
-  // Wait for the server to take connections.
-  bool up = false;
-  for (int i = 0; i < 200 && !up; ++i) {
-    up = !xdotool(display, {"getdisplaygeometry"}).empty();
-    if (!up) std::this_thread::sleep_for(25ms);
+  std::string display;
+  std::smatch m;
+  for (int i = 0; i < 400 && display.empty(); ++i) {
+    std::string out = dir.read("xvfb.log");
+    if (std::regex_search(out, m, std::regex(R"((^|\n)(\d+)\n)")))
+      display = ":" + m[2].str();
+    else
+      std::this_thread::sleep_for(25ms);
   }
-  ASSERT_TRUE(up) << dir.read("xvfb.log");
+  ASSERT_FALSE(display.empty()) << dir.read("xvfb.log");
 
   Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"},
              // The X, D-Bus and GL driver libraries keep memory until exit (a sanitizer build
@@ -121,7 +125,6 @@ TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
 
   // A click at the middle of the window is the middle of the canvas.
   std::string geometry = xdotool(display, {"getwindowgeometry", id});
-  std::smatch m;
   ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
   int w = std::stoi(m[1]), h = std::stoi(m[2]);
   xdotool(display, {"mousemove", "--window", id, std::to_string(w / 2), std::to_string(h / 2)});

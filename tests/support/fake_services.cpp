@@ -64,14 +64,16 @@ void FakeRemoteConfig::endFetch(FetchTaskState outcome) {
 
 bool FakeRemoteConfig::activate() {
   ++activateCalls;
-  if (fetched_.empty()) return false;
-  for (auto& [key, value] : fetched_) active_.insert_or_assign(key, value);
-  fetched_.clear();
+  if (!fetchedWaiting_) return false;
+  active_ = fetched_;
+  fetchedWaiting_ = false;
   return true;
 }
 
 void FakeRemoteConfig::setFetchedValue(const std::string& key, const std::string& text) {
+  if (!fetchedWaiting_) fetched_.clear();
   fetched_.insert_or_assign(key, ConfigValue(text, ConfigValue::Source::Remote));
+  fetchedWaiting_ = true;
 }
 
 void FakeRemoteConfig::setActiveValue(const std::string& key, const std::string& text) {

@@ -68,7 +68,9 @@ class RecordingSocialSdk final : public SocialSdk {
 
 // The test sets how fetches end, what info() reports and which values were fetched. A fetch
 // ends inside fetchAsync with the set outcome, unless holdFetches(true): then it runs until
-// the test calls endFetch. activate copies the fetched values into the current ones.
+// the test calls endFetch. As the real service does, activate makes the values of the last
+// fetch the current ones (replacing every current value) when they were not made current
+// yet, and answers whether it did.
 class FakeRemoteConfig final : public RemoteConfig {
  public:
   void setDefaults(const ConfigDefaults& defaults) override;
@@ -81,6 +83,7 @@ class FakeRemoteConfig final : public RemoteConfig {
   void holdFetches(bool on) { hold_ = on; }
   void endFetch(FetchTaskState outcome);  // ends the last held fetch
   void setInfo(const FetchInfo& info) { info_ = info; }
+  // A value of the last fetch; the first one after an activation begins a new fetch's values.
   void setFetchedValue(const std::string& key, const std::string& text);
   // A current value as if fetched and activated earlier.
   void setActiveValue(const std::string& key, const std::string& text);
@@ -96,6 +99,7 @@ class FakeRemoteConfig final : public RemoteConfig {
   std::optional<FetchTask> held_;
   FetchInfo info_;
   ConfigDefaults fetched_;
+  bool fetchedWaiting_ = false;  // fetched_ not made current yet
   ConfigDefaults active_;
 };
 
