@@ -1,8 +1,10 @@
 #include "frame/sound_manager.h"
 
 #include "platform/core/class_builder.h"
+#include "platform/core/debug.h"
 #include "platform/core/runtime.h"
 #include "platform/layout/layout_value.h"
+#include "platform/system/assets.h"
 
 namespace fc {
 
@@ -15,8 +17,16 @@ void SoundManager::start() {
   runtime().keepIfFirstWithTag(&object(), "SoundManager");
 }
 
+bool SoundManager::clipExists(const std::string& clip) const {
+  if (clip.empty()) return false;
+  const Assets* assets = runtime().platform().assets;
+  if (!assets || assets->soundPath(clip)) return true;
+  debug().Log("SoundManager: no sound clip '" + clip + "'");
+  return false;
+}
+
 void SoundManager::Play_BGM(const std::string& clip) {
-  if (clip.empty()) return;
+  if (!clipExists(clip)) return;
   AudioChannel* ch = BGM.get();
   if (!ch) return;
   ch->clip = clip;
@@ -24,7 +34,7 @@ void SoundManager::Play_BGM(const std::string& clip) {
 }
 
 void SoundManager::Play_OneShot(const std::string& clip) {
-  if (clip.empty()) return;
+  if (!clipExists(clip)) return;
   AudioChannel* ch = oneshot.get();
   if (!ch) return;
   ch->Stop();

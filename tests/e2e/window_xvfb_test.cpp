@@ -1,5 +1,6 @@
 // The real program in a real window under Xvfb: it opens, draws, takes a click at the right
-// place of the canvas and closes cleanly when asked to quit.
+// place of the canvas and, asked to quit, tells the game it goes to the background, runs one
+// more frame and exits cleanly.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -81,7 +82,10 @@ std::string xdotool(const std::string& display, std::vector<std::string> args) {
   return runProgram("/usr/bin/env", args, "").out;
 }
 
-TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
+// Ended by SIGTERM (as a desktop asks a program to quit) or SIGINT (Ctrl+C in a terminal).
+class WindowUnderXvfb : public testing::TestWithParam<int> {};
+
+TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) {
   ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
   ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
   ScratchDir dir;
@@ -140,10 +144,21 @@ TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
   EXPECT_NEAR(std::stoi(m[1]), 540, 4);
   EXPECT_NEAR(std::stoi(m[2]), 960, 4);
 
-  game.signal(SIGTERM);  // as a desktop asks a program to quit
+  game.signal(GetParam());
   EXPECT_EQ(game.waitExit(10s), 0) << dir.read("game.log");
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
+  // The components heard the pause once, in a frame run after the signal.
+  log = dir.read("game.log");
+  std::size_t pauses = 0;
+  for (std::size_t at = 0; (at = log.find("Window: onApplicationPause(true)", at)) != log.npos;
+       ++at)
+    ++pauses;
+  EXPECT_EQ(pauses, 1u) << log;
+  EXPECT_LT(log.find("Window: pointer down"), log.find("Window: onApplicationPause(true)"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowUnderXvfb, testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "Term" : "Int"; });
 
 }  // namespace
 }  // namespace fc::test

@@ -11,8 +11,22 @@
 
 namespace fc {
 
+namespace {
+
+// Hears the pauses and resumes as every component does, for --trace.
+class PauseTrace : public Component {
+ public:
+  void onApplicationPause(bool paused) override {
+    debug().Log(std::string("Window: onApplicationPause(") + (paused ? "true" : "false") + ")");
+  }
+};
+
+}  // namespace
+
 Window::Window(Runtime& rt, const Assets& assets, Debug& debug, Options options)
     : rt_(rt), debug_(debug), trace_(options.trace) {
+  // SIGINT and SIGTERM become a quit event, which ends the program in order (see run()).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     debug_.Log(std::string("Window: no video: ") + SDL_GetError());
     return;
@@ -39,6 +53,11 @@ Window::Window(Runtime& rt, const Assets& assets, Debug& debug, Options options)
   }
   renderer_ = std::make_unique<Renderer>(rt_, assets, debug_, target_);
   SDL_StopTextInput();  // until a field has the focus (a phone shows its keyboard meanwhile)
+  if (trace_) {
+    Object* o = rt_.createObject("WindowTrace");
+    rt_.keepAcrossLoads(o);
+    o->addComponent<PauseTrace>();
+  }
 }
 
 Window::~Window() {
@@ -112,24 +131,30 @@ bool Window::handleEvents(bool& releaseTap) {
         if (std::string(e.text.text) != " ") rt_.queueText(e.text.text);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) rt_.queuePause(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) rt_.queuePause(false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) pause(false);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           renderer_->invalidate();
         }
         break;
       case SDL_APP_WILLENTERBACKGROUND:
-        rt_.queuePause(true);
+        pause(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
-        rt_.queuePause(false);
+        pause(false);
         break;
       default:
         break;
     }
   }
   return true;
+}
+
+void Window::pause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  rt_.queuePause(paused);
 }
 
 void Window::pointer(bool down, Vec2 p) {
@@ -153,8 +178,11 @@ int Window::run(const std::function<bool()>& quit) {
   Uint64 last = SDL_GetPerformanceCounter();
   bool releaseTap = false;
   while (true) {
-    if (!handleEvents(releaseTap)) break;
-    if (quit && quit()) break;
+    // The desktop ends the program: as when a phone sends the app to the background, then one
+    // more frame to hear it.
+    const bool ending = !handleEvents(releaseTap);
+    if (ending) pause(true);
+    if (!ending && quit && quit()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     // A long sleep counts as time passed, so a call due after it runs on waking.
     const double dt = std::min(kIdleWait, static_cast<double>(now - last) / ticks);
@@ -170,6 +198,7 @@ int Window::run(const std::function<bool()>& quit) {
     const bool drew = renderer_->drawIfChanged();
     if (drew && trace_)
       debug_.Log("Window: frame " + std::to_string(renderer_->framesDrawn()) + " drawn");
+    if (ending) break;
     // Sleep for the rest of the frame; after a still frame, until the next call is due.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
     double wait = kFrame - spent;

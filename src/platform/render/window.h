@@ -6,9 +6,15 @@
 // events of the moment to the runtime (mouse and touch as the pointer, in canvas coordinates;
 // Escape or a phone's back key as back; Space or Enter as a tap at the canvas centre; typed
 // text, Backspace as "\b"; minimizing as pause, restoring as resume; F11 toggles full
-// screen), steps it by the real time passed (at most 0.1 s a frame) and draws a frame when
-// something visible changed (Renderer::drawIfChanged). The first finger is the pointer; the
-// mouse events SDL makes from touches are dropped so a touch is not seen twice.
+// screen), steps it by the real time passed (at most 0.5 s a frame, the longest idle wait) and
+// draws a frame when something visible changed (Renderer::drawIfChanged). The first finger is
+// the pointer; the mouse events SDL makes from touches are dropped so a touch is not seen
+// twice.
+//
+// Ending: closing the window, SIGTERM and SIGINT (SDL turns them into a quit event) end the
+// program the way a phone sends an app to the background: the runtime is told the
+// application pauses (unless it was paused already) and runs one more frame, so whatever the
+// game saves on pause is saved, and run() returns 0. quit() returning true ends it at once.
 //
 // Idle: after a frame that drew nothing, it sleeps in the event queue until the next delayed
 // call or routine is due (or 0.5 s at most), so a still screen costs no measurable CPU; while
@@ -41,7 +47,9 @@ class Window {
     std::string title = "Fifteen Chapters";
     int width = 0;  // 0: as large as fits the screen
     int height = 0;
-    bool trace = false;  // log pointer events (canvas coordinates) and every frame drawn
+    // Log pointer events (canvas coordinates), every frame drawn, and each pause and resume
+    // the components are told of (a kept object "WindowTrace" hears them as they do).
+    bool trace = false;
   };
 
   Window(Runtime& rt, const Assets& assets, Debug& debug, Options options);
@@ -56,6 +64,7 @@ class Window {
  private:
   Vec2 canvasPoint(int windowX, int windowY) const;
   bool handleEvents(bool& releaseTap);
+  void pause(bool paused);
   void pointer(bool down, Vec2 canvas);
   void toggleFullscreen();
 
@@ -66,6 +75,7 @@ class Window {
   bool videoStarted_ = false;
   bool trace_ = false;
   std::int64_t finger_ = -1;  // the finger that is the pointer, while it is down
+  bool paused_ = false;       // the runtime was told the application is in the background
   std::unique_ptr<Renderer> renderer_;
 };
 

@@ -3,7 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <csignal>
+#include <cerrno>
+#include <thread>
 
 #include "platform/core/debug.h"
 
@@ -35,8 +36,12 @@ bool DesktopDevice::openURL(const std::string& url) {
     debug_.Log("Could not open address '" + url + "': xdg-open is not available");
     return false;
   }
-  // Reap it in the background so no zombie stays behind.
-  std::signal(SIGCHLD, SIG_IGN);
+  // Reaped by a thread of its own, so no zombie stays behind and the rest of the process keeps
+  // its own SIGCHLD; the game does not wait (an opener may wait for the browser it starts).
+  std::thread([pid] {
+    while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+    }
+  }).detach();
   return true;
 }
 

@@ -1,9 +1,10 @@
 // Device: the services of the machine outside the engine — which platform this is, opening
-// an address in the browser, mail or store, quitting, and reading files the game ships.
+// an address in the browser, mail or store, and quitting.
 //
-// Opening an address starts the desktop's opener (xdg-open) with an argument vector, never a
-// shell, and only for the schemes http, https and mailto; anything else is refused with one
-// log line. Tests use RecordingDevice.
+// Opening an address starts the desktop's opener (xdg-open, found on PATH) with an argument
+// vector, never a shell, and only for the schemes http, https and mailto; anything else is
+// refused with one log line. The opener is not waited for; a thread reaps it when it ends.
+// Tests use RecordingDevice.
 #pragma once
 
 #include <optional>

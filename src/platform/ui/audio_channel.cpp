@@ -12,12 +12,9 @@ AudioBackend* AudioChannel::backend() const {
   return runtime().platform().audio;
 }
 
-void AudioChannel::awake() {
-  applyVolume();
-}
-
 void AudioChannel::Play() {
   playing_ = !clip.empty();
+  if (!volumeApplied_) applyVolume();
   if (auto* b = backend()) b->play(kind, clip, loop);
 }
 
@@ -28,6 +25,7 @@ void AudioChannel::Stop() {
 
 void AudioChannel::PlayOneShot(const std::string& c) {
   playing_ = !c.empty();
+  if (!volumeApplied_) applyVolume();
   if (auto* b = backend()) b->play(kind, c, false);
 }
 
@@ -42,6 +40,7 @@ void AudioChannel::setVolume(float v) {
 }
 
 void AudioChannel::applyVolume() {
+  volumeApplied_ = true;
   if (auto* b = backend()) b->setVolume(kind, mute_ ? 0.0f : volume_);
 }
 

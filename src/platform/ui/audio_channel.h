@@ -1,6 +1,9 @@
 // AudioChannel: one of the two sound channels as a component of a scene object (the sound
 // manager's BGM and oneshot). It forwards to the machine's AudioBackend; without one it keeps
-// its state only.
+// its state only. The backend has one channel of each kind for every AudioChannel: a channel
+// hands it its volume and mute when they change and when it first plays, never merely by
+// coming into being, so a second sound manager that wakes and goes leaves the sound as the
+// kept one set it.
 #pragma once
 
 #include <string>
@@ -29,7 +32,6 @@ class AudioChannel : public Component {
   bool isPlaying() const;
   double position() const;
 
-  void awake() override;
   static void describe(ClassBuilder<AudioChannel>& c);
 
  private:
@@ -38,6 +40,7 @@ class AudioChannel : public Component {
   bool mute_ = false;
   float volume_ = 1;
   bool playing_ = false;
+  bool volumeApplied_ = false;  // the backend has this channel's volume
 };
 
 }  // namespace fc

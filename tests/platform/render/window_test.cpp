@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -15,6 +16,14 @@
 
 namespace fc {
 namespace {
+
+// Records the calls the runtime makes, in order.
+class Recorder : public Component {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  void update() override { calls->push_back("update"); }
+  void onApplicationPause(bool paused) override { calls->push_back(paused ? "pause" : "resume"); }
+};
 
 // SDL's dummy video driver when there is no display: a window with a framebuffer, and
 // events pushed into its queue as the desktop would send them.
@@ -36,6 +45,18 @@ class WindowTest : public ::testing::Test {
     SDL_PushEvent(&e);
   }
 
+  // False when the window did not open: a failure on a machine set up by tools/deps.sh (Xvfb
+  // is one of its packages, and SDL then always has a video driver), a skip elsewhere.
+  bool opened(const Window& window) {
+    if (window.isOpen()) return true;
+    if (access("/usr/bin/Xvfb", X_OK) == 0) {
+      ADD_FAILURE() << "no window: " << debug.lines().at(0);
+    } else {
+      [] { GTEST_SKIP() << "no video driver"; }();
+    }
+    return false;
+  }
+
   Debug debug;
   Assets assets{std::filesystem::path(FC_SOURCE_DIR) / "assets"};
   Runtime rt{debug};
@@ -49,7 +70,7 @@ TEST_F(WindowTest, AClickInTheWindowClicksTheButtonUnderItAndAFrameIsDrawn) {
   Button* ok = o->addComponent<Button>();
 
   Window window(rt, assets, debug, {"test", 270, 480});  // a quarter of the canvas
-  if (!window.isOpen()) GTEST_SKIP() << "no video driver: " << debug.lines().at(0);
+  if (!opened(window)) return;
   int turns = 0;
   // Outside the button, then on it (window points: the canvas point divided by 4).
   push(SDL_MOUSEBUTTONDOWN, 40, 40);
@@ -63,6 +84,51 @@ TEST_F(WindowTest, AClickInTheWindowClicksTheButtonUnderItAndAFrameIsDrawn) {
   });
   EXPECT_EQ(ok->clicks(), 1u);
   EXPECT_GE(window.renderer()->framesDrawn(), 1u);
+}
+
+TEST_F(WindowTest, ClosingItReportsThePauseAndRunsOneMoreFrame) {
+  std::vector<std::string> calls;
+  rt.createObject("Listener")->addComponent<Recorder>()->calls = &calls;
+  Window window(rt, assets, debug, {"test", 270, 480});
+  if (!opened(window)) return;
+  int turns = 0;
+  int result = window.run([&] {
+    if (++turns == 3) {
+      SDL_Event e{};
+      e.type = SDL_QUIT;  // what closing the window, SIGTERM and SIGINT send
+      SDL_PushEvent(&e);
+    }
+    return turns > 20;  // not reached: the quit event ends it
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(turns, 3);
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "pause"), 1);
+  // The pause comes in the last frame's step 1, before its updates.
+  EXPECT_EQ(calls[calls.size() - 2], "pause");
+  EXPECT_EQ(calls.back(), "update");
+}
+
+TEST_F(WindowTest, MinimizedBeforeClosingThePauseIsNotReportedTwice) {
+  std::vector<std::string> calls;
+  rt.createObject("Listener")->addComponent<Recorder>()->calls = &calls;
+  Window window(rt, assets, debug, {"test", 270, 480});
+  if (!opened(window)) return;
+  int turns = 0;
+  window.run([&] {
+    SDL_Event e{};
+    if (++turns == 2) {
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+      SDL_PushEvent(&e);
+    } else if (turns == 4) {
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    }
+    return turns > 20;
+  });
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "pause"), 1);
+  EXPECT_EQ(calls.back(), "update");
 }
 
 }  // namespace
