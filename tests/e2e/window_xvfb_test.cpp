@@ -99,7 +99,7 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
   for (int i = 0; i < 400 && display.empty(); ++i) {
     std::string out = dir.read("xvfb.log");
     if (std::regex_search(out, m, std::regex(R"((^|\n)(\d+)\n)")))
-      display = ":" + m[2].str();
+      display = std::string(":") + m[2].str();
     else
       std::this_thread::sleep_for(25ms);
   }
@@ -158,7 +158,7 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, WindowUnderXvfb, testing::Values(SIGTERM, SIGINT),
-                         [](const auto& info) { return info.param == SIGTERM ? "Term" : "Int"; });
+                         [](const auto& c) { return c.param == SIGTERM ? "Term" : "Int"; });
 
 }  // namespace
 }  // namespace fc::test

@@ -6,6 +6,7 @@
 
 #include "platform/outside/event_log.h"
 #include "platform/outside/local_social_sdk.h"
+#include "support/case_name.h"
 #include "support/fake_services.h"
 #include "support/scratch_dir.h"
 
@@ -71,7 +72,7 @@ TEST_P(CustomAnalyticsTest, AFailingSocialSdkCostsOneLogLineAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CustomAnalyticsTest, testing::ValuesIn(kCalls),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // The real local SDK refuses events before its initialisation has completed; the caller goes on.
 TEST(CustomAnalyticsLocal, AnSdkNotYetInitialisedDoesNotStopTheCaller) {

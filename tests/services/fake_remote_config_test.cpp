@@ -70,7 +70,7 @@ TEST_P(RemoteConfigActivation, ReplacesTheCurrentValuesWithTheLastFetchOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalAndFake, RemoteConfigActivation, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Local" : "Fake"; });
+                         [](const auto& c) { return c.param ? "Local" : "Fake"; });
 
 }  // namespace
 }  // namespace fc::test

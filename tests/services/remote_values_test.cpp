@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/outside/local_remote_config.h"
+#include "support/case_name.h"
 #include "support/fake_services.h"
 #include "support/scratch_dir.h"
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                              kSuccess,
                              {"RemoteConfig::Fetch canceled.", kLoaded},
                              true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(RemoteValuesTest, AFetchEndingLaterOnAnotherThreadIsHandledThen) {
   config.holdFetches(true);
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DelayCase{"UnreadableCountsAs60After", "soon", 60001ms, true},
                     DelayCase{"NotANumberCountsAs60", "nan", 61s, true},
                     DelayCase{"EmptyCountsAs60", "", 59s, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(RemoteValuesTest, AnUnreadableDelayIsLoggedAsTheDefault) {
   config.holdFetches(true);

@@ -54,7 +54,9 @@ std::string enumNameList() {
   std::size_t i = 0;
   for (const auto& [value, n] : EnumNames<E>::names) {
     list += i == 0 ? "" : i + 1 == count ? " or " : ", ";
-    list += "\"" + std::string(n) + "\"";
+    list += '"';
+    list += n;
+    list += '"';
     ++i;
   }
   return list;

@@ -51,7 +51,7 @@ Button::Binding parseBinding(Button& self, const nlohmann::json& j, LayoutContex
       }
   }
   ctx.fail("onClick: no component with operation '" + b.op + "' on " +
-           (target ? "'" + target->path() + "'" : "this object or its ancestors"));
+           (target ? std::string("'") + target->path() + "'" : "this object or its ancestors"));
 }
 
 void readOnClick(Button& self, const nlohmann::json& j, LayoutContext& ctx) {

@@ -49,6 +49,7 @@ struct Case {
   const char* op;
   const char* arg;
   const char* seen;  // empty: the call fails as a bad argument
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.op << ":" << c.arg; }
 };
 
 class ClassBuilderTest : public ::testing::TestWithParam<Case> {

@@ -7,6 +7,7 @@
 #include "platform/core/class_builder.h"
 #include "platform/core/debug.h"
 #include "platform/layout/layout_value.h"
+#include "support/case_name.h"
 
 namespace fc {
 namespace {
@@ -69,6 +70,7 @@ TEST_F(LayoutsTest, EveryKindOfFieldIsRead) {
 }
 
 struct BadField {
+  const char* name;
   const char* fields;
   const char* error;
 };
@@ -89,19 +91,22 @@ TEST_P(LayoutErrors, NameTheFileThePlaceAndWhatWouldFit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutErrors,
     ::testing::Values(
-        BadField{R"(, "weather": "snow")",
+        BadField{"UnnamedEnumValue", R"(, "weather": "snow")",
                  "sample.json: at /components/0/weather: weather is \"sun\" or \"rain\", not "
                  "\"snow\""},
         // An enumeration is never set by its number.
-        BadField{R"(, "weather": 1)",
+        BadField{"EnumByNumber", R"(, "weather": 1)",
                  "sample.json: at /components/0/weather: weather is \"sun\" or \"rain\", not 1"},
-        BadField{R"(, "tint": "#ff80")", "sample.json: at /components/0/tint: bad colour '#ff80'"},
-        BadField{R"(, "at": [1])", "sample.json: at /components/0/at: a point is [x, y]"},
-        BadField{R"(, "partner": "Nobody")",
+        BadField{"ShortColour", R"(, "tint": "#ff80")",
+                 "sample.json: at /components/0/tint: bad colour '#ff80'"},
+        BadField{"HalfAPoint", R"(, "at": [1])",
+                 "sample.json: at /components/0/at: a point is [x, y]"},
+        BadField{"ReferenceToNoObject", R"(, "partner": "Nobody")",
                  "sample.json: at /components/0/partner: no object at path 'Nobody'"},
-        BadField{R"(, "colour": "#ffffff")",
+        BadField{"UnknownField", R"(, "colour": "#ffffff")",
                  "sample.json: at /components/0/colour: class Sample has no layout field "
-                 "'colour'"}));
+                 "'colour'"}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace fc

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "support/case_name.h"
+
 namespace fc {
 namespace {
 
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"LeadingSpace", " 5", std::nullopt, std::nullopt},
                     ReadCase{"TwoSigns", "+-5", std::nullopt, std::nullopt},
                     ReadCase{"Empty", "", std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ConfigValue, StaticValueIsEmptyAndReadsAsZero) {
   ConfigValue none;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "support/case_name.h"
 #include "support/scratch_dir.h"
 
 namespace fc {
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, LocalRemoteConfigBadSource,
                                          BadSource{"TruncatedJson", R"({"AdDelay": )", true},
                                          BadSource{"ArrayNotObject", "[1, 2]", true},
                                          BadSource{"TextNotObject", R"("AdDelay")", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // The cache is what makes "5 hours" hold across runs: a second instance on the same data dir
 // answers from it, with the first fetch's time, without reading the changed source.

@@ -124,7 +124,7 @@ TEST_F(SvgRasterizerTest, TexturesAreSharedPerPathAndSize) {
 TEST_F(SvgRasterizerTest, PreparedImagesAreNotRasterizedAgainWhenDrawn) {
   std::vector<ImageRequest> wanted;
   for (int i = 0; i < 4; ++i) {
-    wanted.push_back({write("p" + std::to_string(i) + ".svg", kOpaque), 50 + i, 80});
+    wanted.push_back({write(std::string("p") + std::to_string(i) + ".svg", kOpaque), 50 + i, 80});
   }
   images.prepare(wanted);
   images.prepare(wanted);  // asked twice: still done once

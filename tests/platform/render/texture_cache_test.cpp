@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/case_name.h"
+
 namespace fc {
 namespace {
 
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EvictionCase{"ZeroBytesCostNothing", 0, "+a0 +b0 +c0", "abc", 0},
                       EvictionCase{"ReplacingRecountsAndTouches", 10, "+a4 +b4 +a2 +c5", "ac", 7},
                       EvictionCase{"ReplacingCanEvict", 10, "+a4 +b4 +a7", "a", 7}),
-    [](const ::testing::TestParamInfo<EvictionCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(TextureCache, FindAnswersTheInsertedValue) {
   TextureCache<int> cache(100);

@@ -17,6 +17,7 @@
 #include "platform/system/memory_settings_store.h"
 #include "platform/system/settings_test_support.h"
 #include "platform/system/sqlite_settings_store.h"
+#include "support/case_name.h"
 
 namespace fc {
 namespace {
@@ -309,7 +310,7 @@ TEST_P(DamagedSettingsFile, IsMovedAsideAndTheStoreStartsFromDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSettingsFile, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(SqliteSettingsFile, SecondDamageInTheSameSecondKeepsTheFirst) {
   for (const char* junk : {"first junk", "second junk"}) {
@@ -369,7 +370,7 @@ TEST_P(UnusableSettingsFolder, KeepsValuesInMemoryForTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnusableSettingsFolder, ::testing::ValuesIn(kUnusables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(SqliteSettingsFile, FailedWriteIsLoggedAndHoldsForTheRun) {
   {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/text/utf8.h"
+#include "support/case_name.h"
 
 namespace fc {
 namespace {
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // each line is its own paragraph and the lines keep their order
         ShapeCase{"TwoLines", "حب\nقلب", U"\uFE90\uFEA3\n\uFE90\uFEE0\uFED7"},
         ShapeCase{"Empty", "", U""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ArabicShaper, DisplayFormReversesPiecesPerLine) {
   struct Case {
