@@ -67,10 +67,9 @@ class ClassBuilder {
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
   ClassInfo& info() { return info_; }
 
-  // An operation of T (or of a base class of T) by name.
-  template <class C, class... Args>
-  requires std::is_base_of_v<C, T> ClassBuilder& op(const std::string& name,
-                                                    void (C::*fn)(Args...)) {
+  // An operation of T (or of a base class of T) by name; what it returns is not used.
+  template <class C, class R, class... Args, class = std::enable_if_t<std::is_base_of_v<C, T>>>
+  ClassBuilder& op(const std::string& name, R (C::*fn)(Args...)) {
     info_.ops[name] = [fn](Component& c, const std::string& arg) {
       auto args = parseArgs<std::remove_cvref_t<Args>...>(arg);
       if (!args) return false;

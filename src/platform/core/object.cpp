@@ -71,12 +71,6 @@ std::string Object::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
 }
 
-int Object::siblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : rt_.roots_;
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
 void Object::setPosition(Vec2 p) {
   if (p == position_) return;
   position_ = p;

@@ -49,7 +49,6 @@ class Object {
   void setParent(Object* newParent);
   Object* findChild(std::string_view pathOrName) const;  // "A/B/C" below this object
   std::string path() const;                              // names from the root, "/"-joined
-  int siblingIndex() const;
 
   // Placement.
   Vec2 position() const { return position_; }

@@ -5,11 +5,13 @@
 // when the referent was registered. When the referent is destroyed the slot's generation moves
 // on, so every Ref to it reads as empty from then on: nothing ever dereferences a dead object.
 //
-//   Ref<Text> label = obj->getComponent<Text>();
+//   Ref<Text> label = obj->getComponent<Text>()->ref<Text>();  // obj carries a Text
+//   Ref<Object> panel = obj->ref();
 //   if (label) label->setText("Hello");   // empty once obj is destroyed
 //
-// A Ref is two words and a pointer to the table; copying is free. Ref<Derived> converts to
-// Ref<Base>; the other way goes through as<Derived>(), which checks the dynamic type.
+// A Ref is a handle (slot index and generation, 32 bits each) and a pointer to the table;
+// copying is free. Ref<Derived> converts to Ref<Base>; the other way goes through
+// as<Derived>(), which checks the dynamic type.
 #pragma once
 
 #include <cstdint>

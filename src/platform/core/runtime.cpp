@@ -215,10 +215,6 @@ void Runtime::registerTemplate(std::string path, TemplateBuilder build) {
   templates_[std::move(path)] = std::move(build);
 }
 
-bool Runtime::hasTemplate(std::string_view path) const {
-  return templates_.count(path) > 0 || (templateSource_ && templateSource_->exists(path));
-}
-
 Object* Runtime::instantiate(std::string_view path, Object* parent) {
   // Whatever the builder throws, the scope ends: the next creations wake as they should.
   BuildScope build(*this);

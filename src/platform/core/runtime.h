@@ -178,7 +178,6 @@ class Runtime {
   // template source (the layout files).
   using TemplateBuilder = std::function<Object*(Runtime&, Object* parent)>;
   void registerTemplate(std::string path, TemplateBuilder build);
-  bool hasTemplate(std::string_view path) const;
   // A new object tree from the template, under parent (a root of the active scene when
   // empty). Throws AssetError when there is no such template.
   Object* instantiate(std::string_view path, Object* parent = nullptr);

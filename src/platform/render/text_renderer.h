@@ -99,7 +99,6 @@ class TextRenderer {
   // texture() or clearTextures() call. A different renderer than last time empties the cache.
   const CachedText& texture(SDL_Renderer* renderer, std::string_view text, const TextStyle& style);
   void clearTextures();
-  std::size_t cachedTextureCount() const { return cache_.size(); }
   std::uint64_t renderCount() const { return renders_; }  // texts rendered so far
 
  private:

@@ -52,7 +52,6 @@ class SqliteSettingsStore final : public SettingsStore {
 
   // False when the file could not be opened and values last for this run only.
   bool isPersistent() const { return db_ != nullptr; }
-  const std::filesystem::path& filePath() const { return file_; }
 
  private:
   struct Db;

@@ -113,7 +113,7 @@ void readStates(Animation& a, const nlohmann::json& j, LayoutContext& ctx) {
 
 void Animation::describe(ClassBuilder<Animation>& c) {
   c.field("states", &readStates).field("playOnEnable", &Animation::playOnEnable);
-  c.op("Play", &Animation::PlayByName).op("Stop", &Animation::Stop);
+  c.op("Play", &Animation::Play).op("Stop", &Animation::Stop);
 }
 
 }  // namespace fc

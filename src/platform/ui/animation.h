@@ -40,11 +40,9 @@ class Animation : public Component {
 
   // False (and one log line) for a state the animation does not have.
   bool Play(const std::string& state);
-  void PlayByName(const std::string& state) { Play(state); }
   void Stop();
   bool isPlaying() const { return playing_; }
   const std::string& currentState() const { return current_; }
-  float stateTime() const { return t_; }
 
   void onEnable() override;
   void update() override;
