@@ -71,6 +71,11 @@ class Child {
     return -1;
   }
   void signal(int sig) { kill(pid_, sig); }
+  bool running() {
+    int status = 0;
+    if (!exited_ && waitpid(pid_, &status, WNOHANG) == pid_) exited_ = true;
+    return !exited_;
+  }
 
  private:
   pid_t pid_ = -1;
@@ -104,6 +109,16 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
       std::this_thread::sleep_for(25ms);
   }
   ASSERT_FALSE(display.empty()) << dir.read("xvfb.log");
+  bool up = false;
+  for (int i = 0; i < 200 && !up; ++i) {
+    up = !xdotool(display, {"getdisplaygeometry"}).empty();
+    if (!up) std::this_thread::sleep_for(25ms);
+  }
+  ASSERT_TRUE(up) << dir.read("xvfb.log");
+  auto logs = [&] {
+    return "game:\n" + dir.read("game.log") + "Xvfb on " + display +
+           (xvfb.running() ? " (running):\n" : " (ended):\n") + dir.read("xvfb.log");
+  };
 
   Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"},
              // The X, D-Bus and GL driver libraries keep memory until exit (a sanitizer build
@@ -118,14 +133,13 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
     id = xdotool(display, {"search", "--name", "Fifteen Chapters"});
     if (id.empty()) std::this_thread::sleep_for(25ms);
   }
-  ASSERT_FALSE(id.empty()) << dir.read("game.log");
+  ASSERT_FALSE(id.empty()) << logs();
   id = id.substr(0, id.find('\n'));
   // The first frame.
   for (int i = 0;
        i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
     std::this_thread::sleep_for(25ms);
-  ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos)
-      << dir.read("game.log");
+  ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos) << logs();
 
   // A click at the middle of the window is the middle of the canvas.
   std::string geometry = xdotool(display, {"getwindowgeometry", id});
@@ -145,7 +159,7 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
   EXPECT_NEAR(std::stoi(m[2]), 960, 4);
 
   game.signal(GetParam());
-  EXPECT_EQ(game.waitExit(10s), 0) << dir.read("game.log");
+  EXPECT_EQ(game.waitExit(10s), 0) << logs();
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
   // The components heard the pause once, in a frame run after the signal.
   log = dir.read("game.log");
