@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 #include "services/ads_manager.h"
+#include "story/dialogue_parser.h"
 
 namespace fc {
 
@@ -67,6 +68,8 @@ void registerGame(Runtime& rt, const Assets& assets) {
   rt.registerClass<SoundManager>("SoundManager");
   // Outside services.
   rt.registerClass<AdsManager>("AdsManager");
+  // Story engine.
+  rt.registerClass<DialogueParser>("DialogueParser");
   // Composition.
   rt.registerClass<BootLoader>("BootLoader");
 
