@@ -24,6 +24,7 @@
 #include "platform/ui/tween.h"
 #include "services/ads_manager.h"
 #include "story/dialogue_parser.h"
+#include "story/ui_text_type_writer.h"
 
 namespace fc {
 
@@ -70,6 +71,8 @@ void registerGame(Runtime& rt, const Assets& assets) {
   rt.registerClass<AdsManager>("AdsManager");
   // Story engine.
   rt.registerClass<DialogueParser>("DialogueParser");
+  rt.registerClass<UITextTypeWriter>("UITextTypeWriter");
+  rt.registerClass<UITextTypeWriterTutorial>("UITextTypeWriterTutorial");
   // Composition.
   rt.registerClass<BootLoader>("BootLoader");
 
