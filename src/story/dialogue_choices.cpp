@@ -1,4 +1,6 @@
 // [SECTION] choices: building the answer buttons and clearing them.
+#include <algorithm>
+
 #include "platform/core/debug.h"
 #include "platform/core/runtime.h"
 #include "platform/text/utf8.h"
@@ -41,7 +43,26 @@ void DialogueManager::CreateButtons() {
 void DialogueManager::showChoice() {
   GamePlayPanel& p = panel();
   TurnOffAllCharacters();
-  if (Object* popup = p.optionsPopup.get()) popup->setActive(true);
+  Object* popup = p.optionsPopup.get();
+  Object* backdrop = p.choiceBackdrop.get();
+  if (popup && backdrop && !buttons.empty()) {
+    // Around the answers, in the panel's own coordinates.
+    Rect all = buttons.front()->object().worldRect();
+    for (const Ref<Button>& b : buttons) {
+      const Rect r = b->object().worldRect();
+      const float right = std::max(all.x + all.w, r.x + r.w),
+                  bottom = std::max(all.y + all.h, r.y + r.h);
+      all.x = std::min(all.x, r.x);
+      all.y = std::min(all.y, r.y);
+      all.w = right - all.x;
+      all.h = bottom - all.y;
+    }
+    const float m = p.choiceBackdropMargin;
+    const Rect at = popup->worldRect();
+    backdrop->setPosition({all.x - m - at.x, all.y - m - at.y});
+    backdrop->setSize({all.w + 2 * m, all.h + 2 * m});
+  }
+  if (popup) popup->setActive(true);
   if (Image* box = p.current_box.get()) box->object().setActive(false);
 }
 

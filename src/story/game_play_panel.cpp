@@ -120,6 +120,8 @@ void GamePlayPanel::describe(ClassBuilder<GamePlayPanel>& c) {
       .field("figureLeftX", &GamePlayPanel::figureLeftX)
       .field("figureRightX", &GamePlayPanel::figureRightX)
       .field("namePlate", &GamePlayPanel::namePlate)
+      .field("choiceBackdrop", &GamePlayPanel::choiceBackdrop)
+      .field("choiceBackdropMargin", &GamePlayPanel::choiceBackdropMargin)
       .field("hud", &GamePlayPanel::hud)
       .field("speechTextColor", &GamePlayPanel::speechTextColor)
       .field("storyTextColor", &GamePlayPanel::storyTextColor)

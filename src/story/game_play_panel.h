@@ -54,7 +54,11 @@ class GamePlayPanel : public BaseMenu {
   float figureLeftX = 0;   // a figure's x when its speaker stands on the left
   float figureRightX = 0;  // and on the right
   Ref<Object> namePlate;   // hidden while the name box is empty (narration)
-  Ref<Object> hud;         // pause button and gems: hidden once the chapter is complete
+  // The picture behind the answers, fitted around them with this margin (the choice panel's
+  // own rectangle keeps the places the rules give it).
+  Ref<Object> choiceBackdrop;
+  float choiceBackdropMargin = 40;
+  Ref<Object> hud;  // pause button and gems: hidden once the chapter is complete
   Color speechTextColor{59, 42, 38, 255};    // the text on the speech and thought looks
   Color storyTextColor{255, 250, 243, 255};  // the text on the narration look
 

@@ -46,7 +46,17 @@ void LevelCompletePanel::start() {
   put(homeText, 2);
   put(endText, 3);
   if (Object* row = gemsRow.get()) row->setActive(done.gemsWon > 0);
-  if (Object* end = endButton.get()) end->setActive(done.chapter == 15);
+  if (Object* end = endButton.get()) {
+    end->setActive(done.chapter == 15);
+    if (done.chapter == 15) {
+      end->setPosition(pairEndPos);
+      end->setScale({pairScale, pairScale});
+      if (Object* home = homeButton.get()) {
+        home->setPosition(pairHomePos);
+        home->setScale({pairScale, pairScale});
+      }
+    }
+  }
   if (Text* t = totalGemsText.get(); t && pd) t->setText(std::to_string(pd->Total_Gems()));
 }
 
@@ -78,6 +88,10 @@ void LevelCompletePanel::describe(ClassBuilder<LevelCompletePanel>& c) {
       .field("totalGemsText", &LevelCompletePanel::totalGemsText)
       .field("gemsRow", &LevelCompletePanel::gemsRow)
       .field("endButton", &LevelCompletePanel::endButton)
+      .field("homeButton", &LevelCompletePanel::homeButton)
+      .field("pairHomePos", &LevelCompletePanel::pairHomePos)
+      .field("pairEndPos", &LevelCompletePanel::pairEndPos)
+      .field("pairScale", &LevelCompletePanel::pairScale)
       .field("words_English", &LevelCompletePanel::words_English)
       .field("words_Portuguese", &LevelCompletePanel::words_Portuguese)
       .field("words_French", &LevelCompletePanel::words_French)

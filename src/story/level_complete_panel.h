@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/base_menu.h"
+#include "platform/core/geometry.h"
 
 namespace fc {
 
@@ -25,6 +26,10 @@ class LevelCompletePanel : public BaseMenu {
   Ref<Text> titleText, gemsText, homeText, endText, totalGemsText;  // layout
   Ref<Object> gemsRow;    // layout: shown when the chapter paid gems
   Ref<Object> endButton;  // layout: shown after chapter 15
+  // After chapter 15 the two buttons stand side by side at these places and this scale.
+  Ref<Object> homeButton;
+  Vec2 pairHomePos{}, pairEndPos{};
+  float pairScale = 1;
   std::vector<std::string> words_English, words_Portuguese, words_French, words_Spanish,
       words_Italian, words_Turkish, words_Arabic, words_Russia, words_Chinese, words_Flipino,
       words_Polish;

@@ -58,7 +58,7 @@ TEST_F(Faults, WhileThePanelIsUpTapsPlayNothingBehindIt) {
   ASSERT_TRUE(showing(panel().CrossPromoAd));
   finishTyping();
   for (int i = 0; i < 2; ++i) {  // on the panel, off its buttons
-    d.tap({540, 1150});
+    d.tap({540, 1250});
     d.frame();
     d.frame();
   }
