@@ -58,7 +58,7 @@ void GamePlayPanel::applyWords() {
   if (Text* t = timeText.get()) t->setRightToLeft(arabic);
 }
 
-void GamePlayPanel::start() {
+void GamePlayPanel::awake() {
   try {
     if (LoadLevelsData* level = LoadLevelsData::Instance(runtime())) {
       GameManager* gm = GameManager::Instance(runtime());

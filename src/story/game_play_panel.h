@@ -2,10 +2,11 @@
 // the playback (DialogueManager, on the same object) works on, all set in the screen layout,
 // and the screen's words in every language.
 //
-// When the screen starts: the last background shown (CurrentBGIndex) is restored from the
-// chapter's level data (failures log "Exception Occure at GamePlay"), the gem count shows the
-// total, and the screen's words (break overlay, pause window, cross-promotion panel) follow
-// the language; Arabic words go through the display form into right-to-left elements.
+// When the screen is made (so its very first frame shows it, before the playback starts): the
+// last background shown (CurrentBGIndex) is restored from the chapter's level data (failures
+// log "Exception Occure at GamePlay"), the gem count shows the total, and the screen's words
+// (break overlay, pause window, cross-promotion panel) follow the language; Arabic words go
+// through the display form into right-to-left elements.
 //
 // Word lists, one per language value (words_English ... words_Polish), entries:
 //   0 the word for "later" on the clock card    1 "after" or "before": where it goes
@@ -76,7 +77,7 @@ class GamePlayPanel : public BaseMenu {
   // The word list of the current language, or nullptr.
   const std::vector<std::string>* words();
 
-  void start() override;
+  void awake() override;
   static void describe(ClassBuilder<GamePlayPanel>& c);
 
  private:

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "support/process.h"
@@ -81,37 +83,52 @@ std::string xdotool(const std::string& display, std::vector<std::string> args) {
   return runProgram("/usr/bin/env", args, "").out;
 }
 
-TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
-  ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
-  ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
-  ScratchDir dir;
-  const std::string display = ":" + std::to_string(100 + getpid() % 800);
-  Child xvfb({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
-             dir / "xvfb.log");
-  ASSERT_TRUE(xvfb.started());
-  // Wait for the server to take connections.
-  bool up = false;
-  for (int i = 0; i < 200 && !up; ++i) {
-    up = !xdotool(display, {"getdisplaygeometry"}).empty();
-    if (!up) std::this_thread::sleep_for(25ms);
+// An X server of its own for a test; the display number differs per test of the process.
+class XvfbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
+    ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
+    static int serial = 0;
+    display = ":" + std::to_string(100 + (getpid() * 7 + serial++) % 800);
+    xvfb = std::make_unique<Child>(std::vector<std::string>{"Xvfb", display, "-screen", "0",
+                                                            "1280x1024x24", "-nolisten", "tcp"},
+                                   std::vector<std::string>{}, dir / "xvfb.log");
+    ASSERT_TRUE(xvfb->started());
+    bool up = false;  // the server takes connections
+    for (int i = 0; i < 200 && !up; ++i) {
+      up = !xdotool(display, {"getdisplaygeometry"}).empty();
+      if (!up) std::this_thread::sleep_for(25ms);
+    }
+    ASSERT_TRUE(up) << dir.read("xvfb.log");
   }
-  ASSERT_TRUE(up) << dir.read("xvfb.log");
+  // The game's environment: this display, no sound device, the X video driver.
+  std::vector<std::string> env() const {
+    // The X, D-Bus and GL driver libraries keep memory until exit (a sanitizer build reports
+    // it; the unloaded drivers cannot be named in a suppression). The leak check of the
+    // game's own code runs in every other test.
+    return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
+            "ASAN_OPTIONS=detect_leaks=0"};
+  }
+  std::string windowId() {
+    std::string id;
+    for (int i = 0; i < 400 && id.empty(); ++i) {
+      id = xdotool(display, {"search", "--name", "Fifteen Chapters"});
+      if (id.empty()) std::this_thread::sleep_for(25ms);
+    }
+    return id.substr(0, id.find('\n'));
+  }
+  ScratchDir dir;
+  std::string display;
+  std::unique_ptr<Child> xvfb;
+};
 
-  Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"},
-             // The X, D-Bus and GL driver libraries keep memory until exit (a sanitizer build
-             // reports it; the unloaded drivers cannot be named in a suppression). The leak
-             // check of the game's own code runs in every other test.
-             {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
-              "ASAN_OPTIONS=detect_leaks=0"},
+TEST_F(XvfbTest, OpensDrawsTakesAClickAndClosesCleanly) {
+  Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"}, env(),
              dir / "game.log");
   ASSERT_TRUE(game.started());
-  std::string id;
-  for (int i = 0; i < 400 && id.empty(); ++i) {
-    id = xdotool(display, {"search", "--name", "Fifteen Chapters"});
-    if (id.empty()) std::this_thread::sleep_for(25ms);
-  }
+  std::string id = windowId();
   ASSERT_FALSE(id.empty()) << dir.read("game.log");
-  id = id.substr(0, id.find('\n'));
   // The first frame.
   for (int i = 0;
        i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
@@ -140,6 +157,79 @@ TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
   game.signal(SIGTERM);  // as a desktop asks a program to quit
   EXPECT_EQ(game.waitExit(10s), 0) << dir.read("game.log");
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
+}
+
+// The frames of a --trace-frames file: MS STATE LINENUM LETTERS.
+struct TracedFrame {
+  double ms = 0;
+  std::string state;
+  int lineNum = -1;
+  int letters = 0;
+};
+std::vector<TracedFrame> tracedFrames(const std::string& text) {
+  std::vector<TracedFrame> frames;
+  std::istringstream in(text);
+  for (TracedFrame f; in >> f.ms >> f.state >> f.lineNum >> f.letters;) frames.push_back(f);
+  return frames;
+}
+
+TEST_F(XvfbTest, SigtermInTheMiddleOfAChapterThenStartingAgainResumesAtTheLineItShowed) {
+  const std::string assets = std::string(FC_FIXTURES_DIR) + "/story";
+  const std::string data = (dir / "data").string();
+  auto waitFor = [&](const std::string& file, auto&& done) {
+    for (int i = 0; i < 400; ++i) {
+      auto frames = tracedFrames(dir.read(file));
+      if (!frames.empty() && done(frames.back())) return true;
+      std::this_thread::sleep_for(25ms);
+    }
+    return false;
+  };
+  Child first({FC_CHAPTERS_BIN, "--data-dir", data, "--assets", assets, "--warp", "1:0",
+               "--trace-frames", (dir / "first.trace").string()},
+              env(), dir / "first.log");
+  ASSERT_TRUE(first.started());
+  const std::string id = windowId();
+  ASSERT_FALSE(id.empty()) << dir.read("first.log");
+  std::string geometry = xdotool(display, {"getwindowgeometry", id});
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
+  const int w = std::stoi(m[1]), h = std::stoi(m[2]);
+  // Three taps on the stage, each once the line's text is out (nothing changes on the screen
+  // once it is, so the last frame drawn shows the whole line).
+  int line = 1;
+  for (int tap = 0; tap < 3; ++tap) {
+    ASSERT_TRUE(waitFor("first.trace",
+                        [&](const TracedFrame& f) {
+                          return f.state == "GameplayScreen" && f.lineNum == line && f.letters > 0;
+                        }))
+        << dir.read("first.trace") << dir.read("first.log");
+    std::this_thread::sleep_for(2500ms);  // the typing
+    xdotool(display, {"mousemove", "--window", id, std::to_string(w / 2), std::to_string(h / 6)});
+    xdotool(display, {"click", "1"});
+    ++line;
+  }
+  ASSERT_TRUE(waitFor("first.trace", [&](const TracedFrame& f) { return f.lineNum == line; }))
+      << dir.read("first.trace");
+  std::this_thread::sleep_for(300ms);
+  const int shown = tracedFrames(dir.read("first.trace")).back().lineNum;
+  first.signal(SIGTERM);
+  ASSERT_EQ(first.waitExit(10s), 0) << dir.read("first.log");
+
+  Child again({FC_CHAPTERS_BIN, "--data-dir", data, "--assets", assets, "--warp", "1",
+               "--trace-frames", (dir / "again.trace").string()},
+              env(), dir / "again.log");
+  ASSERT_TRUE(again.started());
+  ASSERT_TRUE(
+      waitFor("again.trace",
+              [](const TracedFrame& f) { return f.state == "GameplayScreen" && f.letters > 0; }))
+      << dir.read("again.trace") << dir.read("again.log");
+  for (const TracedFrame& f : tracedFrames(dir.read("again.trace")))
+    if (f.state == "GameplayScreen" && f.letters > 0) {
+      EXPECT_EQ(f.lineNum, shown) << dir.read("again.trace");
+      break;
+    }
+  again.signal(SIGTERM);
+  EXPECT_EQ(again.waitExit(10s), 0);
 }
 
 }  // namespace
