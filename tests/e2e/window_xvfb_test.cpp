@@ -203,7 +203,12 @@ TEST_F(XvfbTest, SigtermInTheMiddleOfAChapterThenStartingAgainResumesAtTheLineIt
                           return f.state == "GameplayScreen" && f.lineNum == line && f.letters > 0;
                         }))
         << dir.read("first.trace") << dir.read("first.log");
-    std::this_thread::sleep_for(2500ms);  // the typing
+    // The typing: frames are drawn while letters come, none once the line is out.
+    for (std::size_t size = 0, still = 0; still < 8; std::this_thread::sleep_for(50ms)) {
+      const std::size_t now = dir.read("first.trace").size();
+      still = now == size ? still + 1 : 0;
+      size = now;
+    }
     xdotool(display, {"mousemove", "--window", id, std::to_string(w / 2), std::to_string(h / 6)});
     xdotool(display, {"click", "1"});
     ++line;
