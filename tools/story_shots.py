@@ -30,7 +30,7 @@ def run(cmds, extra=()):
     return p
 
 def shot(name): return f'shot {OUT}/{name}.png'
-T = ['tap', 'advance 3.2']
+T = ['tap 540 300', 'advance 3.2']  # on the stage, off every button
 
 c = ['advance 0.5', 'call DialogueParser StartChapter:1', 'advance 2.5', shot('01-narration')]
 c += T + [shot('02-speech-left')]
@@ -39,14 +39,14 @@ c += T + [shot('04-thought')]
 c += T * 4  # 4, 5-8, 9(jump error), 10
 c += T + [shot('05-phone')]  # 11
 c += T  # 12
-c += ['tap', 'advance 0.6', shot('06-clock')]
+c += ['tap 540 300', 'advance 0.6', shot('06-clock')]
 c += ['advance 3']  # 14 auto
 c += T * 6  # 15..20
-c += ['tap', 'advance 1', shot('07-choice-2')]  # 21
+c += ['tap 540 300', 'advance 1', shot('07-choice-2')]  # 21
 c += ['click Canvas/GamePlayPanel/Choices/Answer1', 'advance 3'] + T * 3  # 22, 23, 24->27, 28
-c += ['tap', 'advance 1', shot('08-break-overlay')]  # 29 -> break
+c += ['tap 540 300', 'advance 1', shot('08-break-overlay')]  # 29 -> break
 c += ['advance 3.5'] + T  # 30 auto, 31
-c += ['tap', 'advance 1', shot('09-choice-3')]  # 32
+c += ['tap 540 300', 'advance 1', shot('09-choice-3')]  # 32
 c += ['click Canvas/GamePlayPanel/Choices/Answer3', 'advance 0.7', shot('10-wrapup-left')]  # 35
 c += ['advance 5'] + ['click Canvas/GamePlayPanel/HUD/PauseButton', 'advance 0.5', shot('11-pause-window'),
       'click Canvas/GamePlayPanel/PauseWindow/Window/ResumeButton', 'advance 0.5']
@@ -55,19 +55,19 @@ run(c)
 
 # Wrap-up right, the cross-promotion panel (third counted break), a choice of long answers.
 c = ['advance 0.5', 'call DialogueParser StartChapter:2', 'advance 2.5'] + T
-c += ['tap', 'advance 0.7', shot('13-wrapup-right'), 'advance 6.5']
-c += ['tap', 'advance 6.5', 'tap', 'advance 3.4', shot('14-crosspromo'), 'click Canvas/GamePlayPanel/CrossPromo/CloseButton', 'advance 3.5']
-c += T + ['tap', 'advance 1', shot('15-choice-3-long')]
+c += ['tap 540 300', 'advance 0.7', shot('13-wrapup-right'), 'advance 6.5']
+c += ['tap 540 300', 'advance 6.5', 'tap 540 300', 'advance 3.4', shot('14-crosspromo'), 'click Canvas/GamePlayPanel/CrossPromo/CloseButton', 'advance 3.5']
+c += T + ['tap 540 300', 'advance 1', shot('15-choice-3-long')]
 run(c)
 
 # The last chapter's end and the end screen.
-c = ['advance 0.5', 'call DialogueParser StartChapter:15', 'advance 3.5', shot('16-long-narration'), 'tap', 'advance 1.5', shot('17-chapter-complete-15'),
+c = ['advance 0.5', 'call DialogueParser StartChapter:15', 'advance 3.5', shot('16-long-narration'), 'tap 540 300', 'advance 1.5', shot('17-chapter-complete-15'),
      'call LevelCompletePanel OnGameEndClicked', 'advance 4', shot('18-end-screen')]
 run(c)
 
 # Arabic.
 c = ['set-text CurrentLanguage Arabic', 'advance 0.5', 'call DialogueParser StartChapter:1', 'advance 1', shot('19-arabic-narration'),
-     'tap', 'advance 1', shot('20-arabic-line'), 'tap', 'advance 1', 'tap', 'advance 1', shot('21-arabic-choice'),
+     'tap 540 300', 'advance 1', shot('20-arabic-line'), 'tap 540 300', 'advance 1', 'tap 540 300', 'advance 1', shot('21-arabic-choice'),
      'click Canvas/GamePlayPanel/HUD/PauseButton', 'advance 0.5', shot('22-arabic-pause')]
 run(c)
 print('\n'.join(os.path.join(OUT, f) for f in sorted(os.listdir(OUT))))
