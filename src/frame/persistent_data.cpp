@@ -13,6 +13,8 @@ std::int32_t PersistentData::read(const char* key, std::int32_t fallback, std::i
 }
 
 std::string PersistentData::read(const char* key, const char* fallback, std::string& field) {
+  if (languageForRun_ && std::string_view(key) == "CurrentLanguage")
+    return field = *languageForRun_;
   if (!store_.hasKey(key)) store_.setText(key, fallback);
   field = store_.getText(key, fallback);
   return field;
@@ -24,6 +26,7 @@ void PersistentData::write(const char* key, std::int32_t value, std::int32_t& fi
 }
 
 void PersistentData::write(const char* key, const std::string& value, std::string& field) {
+  if (std::string_view(key) == "CurrentLanguage") languageForRun_.reset();
   field = value;
   store_.setText(key, value);
 }

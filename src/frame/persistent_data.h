@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,12 @@ class PersistentData {
     return store_;
   }
 
+  // A language for this run only (an author's --language): CurrentLanguage answers it without
+  // storing it, until the player picks a language, which is stored as usual.
+  void languageForThisRun(std::string language) {
+    languageForRun_ = std::move(language);
+  }
+
  private:
   std::int32_t read(const char* key, std::int32_t fallback, std::int32_t& field);
   std::string read(const char* key, const char* fallback, std::string& field);
@@ -97,6 +104,7 @@ class PersistentData {
 
   Runtime& rt_;
   SettingsStore& store_;
+  std::optional<std::string> languageForRun_;
 #define FC_DECLARE_FIELD(Type, Name, Default) Type Name##_{};
   FC_PERSISTENT_PROPERTIES(FC_DECLARE_FIELD)
 #undef FC_DECLARE_FIELD

@@ -17,5 +17,9 @@ inline std::string UpdateNewLevelInfo(int buttons) {
 inline std::string LevelRateUs(int chapter) {
   return "LevelRateUs_" + std::to_string(chapter);
 }
+// 1 once chapter n (1 to 14) was completed and its gem bonus paid.
+inline std::string LevelCompleted(int chapter) {
+  return "LevelCompleted_" + std::to_string(chapter);
+}
 
 }  // namespace fc::SettingsKeys

@@ -9,6 +9,7 @@
 namespace fc {
 
 class Driver;
+struct WarpTarget;
 
 class CommandLine {
  public:
@@ -42,5 +43,9 @@ class CommandLine {
 
 // Gives the driver its screenshot function when drawing is built in.
 void installDrawing(Driver& d);
+
+// --warp N[:LINE] and --language L (which needs --warp); false and a reason when they do not
+// parse.
+bool parseWarpOptions(const CommandLine& cl, std::optional<WarpTarget>& warp, std::string& error);
 
 }  // namespace fc

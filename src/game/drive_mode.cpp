@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "game/chapter_warp.h"
 #include "game/command_line.h"
 #include "game/driver.h"
 #include "platform/system/settings_store.h"
@@ -155,7 +156,14 @@ bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std:
 int runDriveMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
   CommandLine cl;
   std::string err;
-  if (!cl.parse(args, {"--data-dir", "--assets", "--fps", "--remote-config"}, err)) {
+  if (!cl.parse(args,
+                {"--data-dir", "--assets", "--fps", "--remote-config", "--warp", "--language"},
+                err)) {
+    std::cerr << "chapters drive: " << err << "\n";
+    return 2;
+  }
+  std::optional<WarpTarget> warp;
+  if (!parseWarpOptions(cl, warp, err)) {
     std::cerr << "chapters drive: " << err << "\n";
     return 2;
   }
@@ -175,6 +183,7 @@ int runDriveMode(const std::vector<std::string>& args, std::istream& in, std::os
   }
   Driver d(o);
   installDrawing(d);
+  if (warp) installWarp(d.game(), *warp);
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     std::string error;

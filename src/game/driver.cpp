@@ -9,6 +9,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/text.h"
+#include "story/dialogue_manager.h"
 
 namespace fc {
 
@@ -140,9 +141,15 @@ nlohmann::json Driver::dump() const {
   j["time"] = r.time();
   j["timeScale"] = r.timeScale();
   if (gm && gm->currentState == GameState::GameplayScreen) {
-    // The playback state; null until a dump hook of the story engine fills it.
+    // The playback state.
     for (const char* f : {"lineNum", "playerTalking", "isTyping", "isAnimationPlaying"})
       j[f] = nullptr;
+    if (DialogueManager* dm = r.instance<DialogueManager>()) {
+      j["lineNum"] = dm->lineNum;
+      j["playerTalking"] = dm->playerTalking;
+      j["isTyping"] = dm->isTyping;
+      j["isAnimationPlaying"] = dm->isAnimationPlaying;
+    }
   }
   for (const auto& hook : dumpHooks) hook(*this, j);
   return j;

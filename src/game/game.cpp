@@ -6,6 +6,7 @@
 #include "frame/game_manager.h"
 #include "frame/level_data.h"
 #include "frame/menu_manager.h"
+#include "frame/persistent_data.h"
 #include "frame/sound_manager.h"
 #include "game/boot_loader.h"
 #include "platform/layout/layouts.h"
@@ -23,6 +24,13 @@
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 #include "services/ads_manager.h"
+#include "story/choice_button.h"
+#include "story/dialogue_manager.h"
+#include "story/dialogue_parser.h"
+#include "story/end_panel.h"
+#include "story/game_play_panel.h"
+#include "story/level_complete_panel.h"
+#include "story/ui_text_type_writer.h"
 
 namespace fc {
 
@@ -67,6 +75,15 @@ void registerGame(Runtime& rt, const Assets& assets) {
   rt.registerClass<SoundManager>("SoundManager");
   // Outside services.
   rt.registerClass<AdsManager>("AdsManager");
+  // Story engine.
+  rt.registerClass<DialogueParser>("DialogueParser");
+  rt.registerClass<UITextTypeWriter>("UITextTypeWriter");
+  rt.registerClass<UITextTypeWriterTutorial>("UITextTypeWriterTutorial");
+  rt.registerClass<DialogueManager>("DialogueManager");
+  rt.registerClass<ChoiceButton>("ChoiceButton");
+  rt.registerClass<GamePlayPanel, BaseMenu>("GamePlayPanel");
+  rt.registerClass<LevelCompletePanel, BaseMenu>("LevelCompletePanel");
+  rt.registerClass<EndPanel, BaseMenu>("EndPanel");
   // Composition.
   rt.registerClass<BootLoader>("BootLoader");
 
@@ -142,6 +159,15 @@ void Game::setAudio(std::unique_ptr<AudioBackend> audio) {
 
 void Game::start() {
   rt_->startWithScene(0);
+  // The gem total refreshes the gem count of the screen that shows it.
+  if (GameManager* gm = GameManager::Instance(*rt_); gm && gm->persistentData) {
+    Runtime* rt = rt_.get();
+    gm->persistentData->gemsRefresh = [rt](GameState state, std::int32_t gems) {
+      if (state != GameState::GameplayScreen) return;
+      if (GamePlayPanel* p = GamePlayPanel::Instance(*rt))
+        if (Text* t = p->gemsText.get()) t->setText(std::to_string(gems));
+    };
+  }
 }
 
 }  // namespace fc

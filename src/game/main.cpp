@@ -22,9 +22,19 @@ int main(int argc, char** argv) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout
         << "usage: chapters [--data-dir DIR] [--assets DIR] [--remote-config FILE] [--trace]\n"
+           "                [--trace-frames FILE] [--warp N[:LINE] [--language L]]\n"
            "       chapters drive [--data-dir DIR] [--assets DIR] [--fps N] [--remote-config "
            "FILE]\n"
-           "       chapters shot --out DIR [--assets DIR]\n";
+           "                [--warp N[:LINE] [--language L]]\n"
+           "       chapters shot --out DIR [--assets DIR]\n"
+           "\n"
+           "  --warp N[:LINE]     open chapter N (1 to 15) at LINE (0-based, as jumps count), or\n"
+           "                      where the chapter list would, straight from start-up; the\n"
+           "                      first-run screens are skipped for this run only\n"
+           "  --language L        the story's language for this run (with --warp): English,\n"
+           "                      Portuguese, French, Spanish, Italian, Turkish, Arabic, Russia,\n"
+           "                      Chinese, Flipino, Polish\n"
+           "  --trace-frames FILE one line per drawn frame: MS STATE LINENUM LETTERS\n";
     return 0;
   }
   const char* display = std::getenv("DISPLAY");

@@ -3,7 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "game/chapter_warp.h"
 #include "game/command_line.h"
+#include "game/frame_trace.h"
 #include "game/game.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/render/window.h"
@@ -22,9 +24,25 @@ int runWindow(const std::vector<std::string>& args) {
       rest.push_back(a);
     }
   }
-  if (!cl.parse(rest, {"--data-dir", "--assets", "--remote-config"}, err)) {
+  if (!cl.parse(
+          rest,
+          {"--data-dir", "--assets", "--remote-config", "--warp", "--language", "--trace-frames"},
+          err)) {
     std::cerr << "chapters: " << err << "\n";
     return 2;
+  }
+  std::optional<WarpTarget> warp;
+  if (!parseWarpOptions(cl, warp, err)) {
+    std::cerr << "chapters: " << err << "\n";
+    return 2;
+  }
+  std::unique_ptr<FrameTrace> trace;
+  if (auto file = cl.value("--trace-frames")) {
+    trace = std::make_unique<FrameTrace>(*file);
+    if (!trace->isOpen()) {
+      std::cerr << "chapters: cannot write the frame trace " << *file << "\n";
+      return 2;
+    }
   }
   GameOptions o;
   o.dataDir =
@@ -33,9 +51,11 @@ int runWindow(const std::vector<std::string>& args) {
   if (auto r = cl.value("--remote-config")) o.remoteConfig = *r;
   Game game(o);
   game.setAudio(std::make_unique<SdlAudioBackend>(game.debug(), &game.assets()));
+  if (trace) wo.onFrameDrawn = [&trace, &game] { trace->frameDrawn(game.runtime()); };
   Window window(game.runtime(), game.assets(), game.debug(), wo);
   if (!window.isOpen()) return 1;
   game.start();
+  if (warp) installWarp(game, *warp);
   return window.run([&game] { return game.device().quitRequested(); });
 }
 

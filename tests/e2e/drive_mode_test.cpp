@@ -105,5 +105,51 @@ TEST(DriveMode, PauseAndResumeReachTheGameAndItsServices) {
   EXPECT_EQ(activations, 2);
 }
 
+TEST(DriveMode, AWarpOpensAChapterAtItsLineAndStoresNoProgressOfItsOwn) {
+  ScratchDir dir;
+  const std::string assets = std::string(FC_FIXTURES_DIR) + "/story";
+  ProcessResult r = drive(dir.path(), "advance 0.5\ndump\n",
+                          {"--assets", assets, "--warp", "1:3", "--language", "Arabic"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto dumps = jsonLines(r.out);
+  ASSERT_EQ(dumps.size(), 1u);
+  const auto& j = dumps[0];
+  EXPECT_EQ(j["currentState"], "GameplayScreen");
+  EXPECT_EQ(j["lineNum"], 4);  // line 3 shown: the Arabic choice
+  EXPECT_EQ(j["playerTalking"], true);
+  EXPECT_EQ(j["isTyping"], false);
+  EXPECT_EQ(j["isAnimationPlaying"], false);
+  EXPECT_EQ(j["timeScale"], 1.0);
+  bool answer = false;
+  for (const auto& t : j["texts"])
+    answer =
+        answer || t["path"].get<std::string>().find("Choices/Answer1/Label") != std::string::npos;
+  EXPECT_TRUE(answer) << j["texts"];
+  Debug quiet;
+  quiet.setEcho(false);
+  SqliteSettingsStore store(dir.path(), quiet);
+  EXPECT_FALSE(store.hasKey("CurrentLanguage"));  // the run's language only
+  EXPECT_EQ(store.getInt("CurrentSavedLevel", -1), 0);
+  EXPECT_FALSE(store.hasKey("IsFirstPlay"));
+
+  // Wrong warps are refused before anything starts.
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--warp", "0"},
+                                       {"--warp", "16:2"},
+                                       {"--warp", "3:-1"},
+                                       {"--warp", "3", "--language", "Elvish"},
+                                       {"--language", "French"}})
+    EXPECT_EQ(drive(dir.path(), "", bad).exitCode, 2) << bad[1];
+}
+
+TEST(DriveMode, AWarpToAChapterWhoseScriptFailsLeavesThePlayerOnTheChapterList) {
+  ScratchDir dir;
+  ProcessResult r = drive(dir.path(), "advance 0.5\ndump\n",
+                          {"--assets", std::string(FC_FIXTURES_DIR) + "/story", "--warp", "9"});
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(jsonLines(r.out).at(0)["currentState"], "LevelSelection");
+  EXPECT_NE(r.err.find("Dialogue9.txt:3: a speech line needs 5 fields"), std::string::npos)
+      << r.err;
+}
+
 }  // namespace
 }  // namespace fc::test

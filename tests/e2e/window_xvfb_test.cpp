@@ -1,6 +1,6 @@
 // The real program in a real window under Xvfb: it opens, draws, takes a click at the right
 // place of the canvas and, asked to quit, tells the game it goes to the background, runs one
-// more frame and exits cleanly.
+// more frame and exits cleanly; a chapter ended that way resumes at the line it showed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "support/process.h"
@@ -87,54 +89,68 @@ std::string xdotool(const std::string& display, std::vector<std::string> args) {
   return runProgram("/usr/bin/env", args, "").out;
 }
 
+// An X server of its own for a test: it picks a free display and writes its number once it
+// takes connections (other test runs on this machine may have servers of their own).
+class XvfbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
+    ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
+    xvfb =
+        std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                                         "1280x1024x24", "-nolisten", "tcp"},
+                                std::vector<std::string>{}, dir / "xvfb.log");
+    ASSERT_TRUE(xvfb->started());
+    std::smatch m;
+    for (int i = 0; i < 400 && display.empty(); ++i) {
+      std::string out = dir.read("xvfb.log");
+      if (std::regex_search(out, m, std::regex(R"((^|\n)(\d+)\n)")))
+        display = std::string(":") + m[2].str();
+      else
+        std::this_thread::sleep_for(25ms);
+    }
+    ASSERT_FALSE(display.empty()) << dir.read("xvfb.log");
+    bool up = false;
+    for (int i = 0; i < 200 && !up; ++i) {
+      up = !xdotool(display, {"getdisplaygeometry"}).empty();
+      if (!up) std::this_thread::sleep_for(25ms);
+    }
+    ASSERT_TRUE(up) << dir.read("xvfb.log");
+  }
+  // The game's environment: this display, no sound device, the X video driver.
+  std::vector<std::string> env() const {
+    // The X, D-Bus and GL driver libraries keep memory until exit (a sanitizer build reports
+    // it; the unloaded drivers cannot be named in a suppression). The leak check of the
+    // game's own code runs in every other test.
+    return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
+            "ASAN_OPTIONS=detect_leaks=0"};
+  }
+  std::string windowId() {
+    std::string id;
+    for (int i = 0; i < 400 && id.empty(); ++i) {
+      id = xdotool(display, {"search", "--name", "Fifteen Chapters"});
+      if (id.empty()) std::this_thread::sleep_for(25ms);
+    }
+    return id.substr(0, id.find('\n'));
+  }
+  std::string logs(const std::string& game = "game.log") {
+    return "game:\n" + dir.read(game) + "Xvfb on " + display +
+           (xvfb->running() ? " (running):\n" : " (ended):\n") + dir.read("xvfb.log");
+  }
+  ScratchDir dir;
+  std::string display;
+  std::unique_ptr<Child> xvfb;
+};
+
 // Ended by SIGTERM (as a desktop asks a program to quit) or SIGINT (Ctrl+C in a terminal).
-class WindowUnderXvfb : public testing::TestWithParam<int> {};
+class WindowUnderXvfb : public XvfbTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) {
-  ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
-  ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
-  ScratchDir dir;
-  // The server picks a free display and writes its number once it takes connections (other
-  // test runs on this machine may have servers of their own).
-  Child xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
-             dir / "xvfb.log");
-  ASSERT_TRUE(xvfb.started());
-  std::string display;
-  std::smatch m;
-  for (int i = 0; i < 400 && display.empty(); ++i) {
-    std::string out = dir.read("xvfb.log");
-    if (std::regex_search(out, m, std::regex(R"((^|\n)(\d+)\n)")))
-      display = std::string(":") + m[2].str();
-    else
-      std::this_thread::sleep_for(25ms);
-  }
-  ASSERT_FALSE(display.empty()) << dir.read("xvfb.log");
-  bool up = false;
-  for (int i = 0; i < 200 && !up; ++i) {
-    up = !xdotool(display, {"getdisplaygeometry"}).empty();
-    if (!up) std::this_thread::sleep_for(25ms);
-  }
-  ASSERT_TRUE(up) << dir.read("xvfb.log");
-  auto logs = [&] {
-    return "game:\n" + dir.read("game.log") + "Xvfb on " + display +
-           (xvfb.running() ? " (running):\n" : " (ended):\n") + dir.read("xvfb.log");
-  };
-
-  Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"},
-             // The X, D-Bus and GL driver libraries keep memory until exit (a sanitizer build
-             // reports it; the unloaded drivers cannot be named in a suppression). The leak
-             // check of the game's own code runs in every other test.
-             {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
-              "ASAN_OPTIONS=detect_leaks=0"},
+  Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"}, env(),
              dir / "game.log");
   ASSERT_TRUE(game.started());
-  std::string id;
-  for (int i = 0; i < 400 && id.empty(); ++i) {
-    id = xdotool(display, {"search", "--name", "Fifteen Chapters"});
-    if (id.empty()) std::this_thread::sleep_for(25ms);
-  }
+  std::string id = windowId();
   ASSERT_FALSE(id.empty()) << logs();
-  id = id.substr(0, id.find('\n'));
   // The first frame.
   for (int i = 0;
        i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
@@ -142,6 +158,7 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
   ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos) << logs();
 
   // A click at the middle of the window is the middle of the canvas.
+  std::smatch m;
   std::string geometry = xdotool(display, {"getwindowgeometry", id});
   ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
   int w = std::stoi(m[1]), h = std::stoi(m[2]);
@@ -173,6 +190,84 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
 
 INSTANTIATE_TEST_SUITE_P(Signals, WindowUnderXvfb, testing::Values(SIGTERM, SIGINT),
                          [](const auto& c) { return c.param == SIGTERM ? "Term" : "Int"; });
+
+// The frames of a --trace-frames file: MS STATE LINENUM LETTERS.
+struct TracedFrame {
+  double ms = 0;
+  std::string state;
+  int lineNum = -1;
+  int letters = 0;
+};
+std::vector<TracedFrame> tracedFrames(const std::string& text) {
+  std::vector<TracedFrame> frames;
+  std::istringstream in(text);
+  for (TracedFrame f; in >> f.ms >> f.state >> f.lineNum >> f.letters;) frames.push_back(f);
+  return frames;
+}
+
+TEST_F(XvfbTest, SigtermInTheMiddleOfAChapterThenStartingAgainResumesAtTheLineItShowed) {
+  const std::string assets = std::string(FC_FIXTURES_DIR) + "/story";
+  const std::string data = (dir / "data").string();
+  auto waitFor = [&](const std::string& file, auto&& done) {
+    for (int i = 0; i < 400; ++i) {
+      auto frames = tracedFrames(dir.read(file));
+      if (!frames.empty() && done(frames.back())) return true;
+      std::this_thread::sleep_for(25ms);
+    }
+    return false;
+  };
+  Child first({FC_CHAPTERS_BIN, "--data-dir", data, "--assets", assets, "--warp", "1:0",
+               "--trace-frames", (dir / "first.trace").string()},
+              env(), dir / "first.log");
+  ASSERT_TRUE(first.started());
+  const std::string id = windowId();
+  ASSERT_FALSE(id.empty()) << dir.read("first.log");
+  std::string geometry = xdotool(display, {"getwindowgeometry", id});
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
+  const int w = std::stoi(m[1]), h = std::stoi(m[2]);
+  // Three taps on the stage, each once the line's text is out (nothing changes on the screen
+  // once it is, so the last frame drawn shows the whole line).
+  int line = 1;
+  for (int tap = 0; tap < 3; ++tap) {
+    ASSERT_TRUE(waitFor("first.trace",
+                        [&](const TracedFrame& f) {
+                          return f.state == "GameplayScreen" && f.lineNum == line && f.letters > 0;
+                        }))
+        << dir.read("first.trace") << dir.read("first.log");
+    // The typing: frames are drawn while letters come, none once the line is out.
+    for (std::size_t size = 0, still = 0; still < 8; std::this_thread::sleep_for(50ms)) {
+      const std::size_t now = dir.read("first.trace").size();
+      still = now == size ? still + 1 : 0;
+      size = now;
+    }
+    xdotool(display, {"mousemove", "--window", id, std::to_string(w / 2), std::to_string(h / 6)});
+    xdotool(display, {"click", "1"});
+    ++line;
+  }
+  ASSERT_TRUE(waitFor("first.trace", [&](const TracedFrame& f) { return f.lineNum == line; }))
+      << dir.read("first.trace");
+  std::this_thread::sleep_for(300ms);
+  const int shown = tracedFrames(dir.read("first.trace")).back().lineNum;
+  first.signal(SIGTERM);
+  ASSERT_EQ(first.waitExit(10s), 0) << dir.read("first.log");
+
+  Child again({FC_CHAPTERS_BIN, "--data-dir", data, "--assets", assets, "--warp", "1",
+               "--trace-frames", (dir / "again.trace").string()},
+              env(), dir / "again.log");
+  ASSERT_TRUE(again.started());
+  ASSERT_TRUE(
+      waitFor("again.trace",
+              [](const TracedFrame& f) { return f.state == "GameplayScreen" && f.letters > 0; }))
+      << dir.read("again.trace") << dir.read("again.log");
+  for (const TracedFrame& f : tracedFrames(dir.read("again.trace")))
+    if (f.state == "GameplayScreen" && f.letters > 0) {
+      EXPECT_EQ(f.lineNum, shown) << dir.read("again.trace");
+      break;
+    }
+  again.signal(SIGTERM);
+  EXPECT_EQ(again.waitExit(10s), 0);
+}
 
 }  // namespace
 }  // namespace fc::test

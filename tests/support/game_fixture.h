@@ -14,10 +14,12 @@ namespace fc::test {
 
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(bool start = true) : d(options(start)) {}
-  Driver::Options options(bool start) {
+  explicit GameFixture(bool start = true, std::filesystem::path assets = Assets::defaultRoot())
+      : d(options(start, std::move(assets))) {}
+  Driver::Options options(bool start, std::filesystem::path assets) {
     Driver::Options o;
     o.start = start;
+    o.assetsRoot = std::move(assets);
     o.outside = fakes.clients();
     return o;
   }

@@ -313,7 +313,10 @@ void Runtime::sampleInput() {
 }
 
 void Runtime::runStarts() {
-  std::vector<Handle> batch;
+  // Two vectors that trade places keep their storage: components of hidden objects wait here
+  // frame after frame without an allocation each time.
+  std::vector<Handle>& batch = startBatch_;
+  batch.clear();
   batch.swap(pendingStart_);
   for (Handle h : batch) {
     Component* c = handles_.component(h);

@@ -257,6 +257,7 @@ class Runtime {
   std::vector<Object*> roots_;
   std::vector<Handle> destroyQueue_;
   std::vector<Handle> pendingStart_;
+  std::vector<Handle> startBatch_;  // runStarts' working copy of pendingStart_
   std::vector<Handle> updatable_;
   std::vector<Component*> pendingAwake_;
   int building_ = 0;

@@ -205,6 +205,12 @@ void Renderer::drawImage(const Object& o, const Image& img, float alpha) {
 
 void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
   if (txt.text().empty()) return;
+  // A typewriter's text is drawn where it stands in its whole layout text.
+  const std::string& shownText = txt.text();
+  const std::string& whole = txt.layoutText();
+  const bool part =
+      whole.size() > shownText.size() && whole.compare(0, shownText.size(), shownText) == 0;
+  const std::string& laidOut = part ? whole : shownText;
   const Color c = txt.color();
   const Uint8 a = scaledAlpha(c.a, alpha);
   if (a == 0) return;
@@ -225,7 +231,20 @@ void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
   style.boxHeight = size.h;
   style.lineSpacing = txt.lineSpacing();
   style.rightToLeft = txt.rightToLeft();
-  const auto& t = text_.texture(target_, txt.text(), style);
+  if (txt.minFontSize() > 0 && txt.minFontSize() < txt.fontSize()) {
+    const float px = view_.scale * k;
+    style.pixelSize = text_.fitPixelSize(
+        laidOut, style, std::max(1, roundPx(txt.minFontSize() * px)), std::max(1, roundPx(2 * px)));
+  }
+  if (part) {
+    int letters = 0;
+    for (std::size_t i = 0; i < shownText.size(); ++i) {
+      const auto b = static_cast<unsigned char>(shownText[i]);
+      if ((b & 0xC0) != 0x80 && b != ' ' && b != '\n' && b != '\t' && b != '\r') ++letters;
+    }
+    style.visibleLetters = letters;
+  }
+  const auto& t = text_.texture(target_, laidOut, style);
   if (!t.texture) return;
   // Drawn at the size it was made for, or stretched from it while the object's size moves.
   const float sx = static_cast<float>(px.w) / size.w;

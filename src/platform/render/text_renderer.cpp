@@ -265,6 +265,7 @@ std::string cacheKey(std::string_view text, const TextStyle& s) {
   add(&s.boxWidth, sizeof s.boxWidth);
   add(&s.boxHeight, sizeof s.boxHeight);
   add(&s.lineSpacing, sizeof s.lineSpacing);
+  add(&s.visibleLetters, sizeof s.visibleLetters);
   key.push_back(s.rightToLeft ? 'R' : 'L');
   key.push_back(s.bold ? 'B' : 'N');
   key.append(text);
@@ -407,12 +408,28 @@ RenderedText TextRenderer::render(std::string_view text, const TextStyle& style)
 
   const FontSet fonts = fonts_.fonts(style.pixelSize, style.bold);
   const SDL_Color colour{style.colour.r, style.colour.g, style.colour.b, 255};
+  int letters = style.visibleLetters;  // left to draw; < 0: all
   for (const TextLine& line : lay.lines) {
     for (const TextRun& run : line.runs) {
-      if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+      if (letters == 0) break;
+      std::string drawn = run.text;
+      if (letters > 0) {
+        // The run's first `letters` letters; spaces are not counted (a wrap drops them).
+        std::size_t i = 0;
+        while (i < drawn.size() && letters > 0) {
+          const auto b = static_cast<unsigned char>(drawn[i]);
+          std::size_t n = 1;
+          while (i + n < drawn.size() && (static_cast<unsigned char>(drawn[i + n]) & 0xC0) == 0x80)
+            ++n;
+          if (b != ' ') --letters;
+          i += n;
+        }
+        drawn.resize(i);
+      }
+      if (drawn.find_first_not_of(' ') == std::string::npos) continue;
       TTF_Font* font = fonts[run.script];
       if (font == nullptr) continue;
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), colour);
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, drawn.c_str(), colour);
       if (glyphs == nullptr) continue;
       SDL_Surface* argb = glyphs;
       if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -468,6 +485,25 @@ const TextRenderer::CachedText& TextRenderer::texture(SDL_Renderer* renderer, st
 
 void TextRenderer::clearTextures() {
   cache_.clear();
+}
+
+int TextRenderer::fitPixelSize(std::string_view text, const TextStyle& style, int minPixelSize,
+                               int stepPixels) {
+  if (minPixelSize >= style.pixelSize || style.boxHeight <= 0) return style.pixelSize;
+  std::string key =
+      cacheKey(text, style) + '/' + std::to_string(minPixelSize) + '/' + std::to_string(stepPixels);
+  if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+  if (fitted_.size() > 512) fitted_.clear();
+  TextStyle probe = style;
+  probe.vAlign = VAlign::Top;
+  int size = style.pixelSize;
+  for (; size > minPixelSize; size -= std::max(1, stepPixels)) {
+    probe.pixelSize = size;
+    if (layout(text, probe).height <= style.boxHeight) break;
+  }
+  size = std::max(size, minPixelSize);
+  fitted_.emplace(std::move(key), size);
+  return size;
 }
 
 }  // namespace fc

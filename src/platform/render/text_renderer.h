@@ -21,6 +21,10 @@
 // rendered again; the colour's alpha is not part of that key: it is set as the texture's alpha
 // mod on every call, so fading a text does not render it again.
 //
+// fitPixelSize() is the best fit: the largest of the sizes from style.pixelSize down to
+// minPixelSize, in steps of stepPixels, at which the laid-out text is no taller than the box
+// (minPixelSize when none is); each answer is kept, so a text is measured once.
+//
 // Missing fonts: the text draws with what exists (FontLibrary logs it once). Main thread only.
 #pragma once
 
@@ -28,6 +32,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -50,6 +55,9 @@ struct TextStyle {
   int boxHeight = 0;         // height the block is aligned in; 0: the block's own height
   float lineSpacing = 1.0f;  // multiple of the line height
   bool rightToLeft = false;
+  // Draw only the first n letters (spaces and line breaks not counted) of the laid-out text,
+  // each where it stands in the whole: a typewriter's text. -1: all.
+  int visibleLetters = -1;
 };
 
 // Positions are in pixels from the box's top-left corner.
@@ -99,12 +107,14 @@ class TextRenderer {
   // texture() or clearTextures() call. A different renderer than last time empties the cache.
   const CachedText& texture(SDL_Renderer* renderer, std::string_view text, const TextStyle& style);
   void clearTextures();
+  int fitPixelSize(std::string_view text, const TextStyle& style, int minPixelSize, int stepPixels);
   std::uint64_t renderCount() const { return renders_; }  // texts rendered so far
 
  private:
   FontLibrary& fonts_;
   Debug& debug_;
   TextureCache<CachedText> cache_;
+  std::unordered_map<std::string, int> fitted_;
   std::uint64_t renders_ = 0;
 };
 

@@ -24,7 +24,10 @@ class PauseTrace : public Component {
 }  // namespace
 
 Window::Window(Runtime& rt, const Assets& assets, Debug& debug, Options options)
-    : rt_(rt), debug_(debug), trace_(options.trace) {
+    : rt_(rt),
+      debug_(debug),
+      trace_(options.trace),
+      onFrameDrawn_(std::move(options.onFrameDrawn)) {
   // SIGINT and SIGTERM become a quit event, which ends the program in order (see run()).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -198,6 +201,7 @@ int Window::run(const std::function<bool()>& quit) {
     const bool drew = renderer_->drawIfChanged();
     if (drew && trace_)
       debug_.Log("Window: frame " + std::to_string(renderer_->framesDrawn()) + " drawn");
+    if (drew && onFrameDrawn_) onFrameDrawn_();
     if (ending) break;
     // Sleep for the rest of the frame; after a still frame, until the next call is due.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
@@ -209,6 +213,12 @@ int Window::run(const std::function<bool()>& quit) {
     }
     const int waitMs = static_cast<int>(wait * 1000);
     if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);  // an event ends the wait early
+  }
+  // Leaving is going to the background for good: whatever saves on a pause saves now (once:
+  // an ending window has already said so above).
+  if (!paused_) {
+    pause(true);
+    rt_.step(0);
   }
   if (trace_) debug_.Log("Window: " + std::to_string(renderer_->framesDrawn()) + " frames drawn");
   return 0;

@@ -20,6 +20,10 @@
 // call or routine is due (or 0.5 s at most), so a still screen costs no measurable CPU; while
 // anything moves it runs about 60 turns a second.
 //
+// Leaving: however run() ends (the window closed, SIGTERM or SIGINT, which SDL turns into a
+// quit, or the game quitting), the runtime is told the application goes to the background and
+// steps once, so everything that saves on a pause saves.
+//
 // Errors: a window that cannot be opened logs one line; isOpen() is then false and run()
 // returns 1 at once. Main thread only; one per process.
 #pragma once
@@ -50,6 +54,7 @@ class Window {
     // Log pointer events (canvas coordinates), every frame drawn, and each pause and resume
     // the components are told of (a kept object "WindowTrace" hears them as they do).
     bool trace = false;
+    std::function<void()> onFrameDrawn = {};  // after each frame drawn (the frame trace)
   };
 
   Window(Runtime& rt, const Assets& assets, Debug& debug, Options options);
@@ -77,6 +82,7 @@ class Window {
   std::int64_t finger_ = -1;  // the finger that is the pointer, while it is down
   bool paused_ = false;       // the runtime was told the application is in the background
   std::unique_ptr<Renderer> renderer_;
+  std::function<void()> onFrameDrawn_;
 };
 
 }  // namespace fc

@@ -79,6 +79,10 @@ void PointerInput::click(Button* b) {
   rt_.guarded(b, "onClick", [b] { b->click(); });
 }
 
+Button* PointerInput::pressedButton() const {
+  return pressedButton_.get();
+}
+
 bool PointerInput::textInputWanted() const {
   InputField* f = focusedField_.get();
   return f && f->focused() && f->isActive();

@@ -39,6 +39,17 @@ void Text::setRightToLeft(bool on) {
   changed();
 }
 
+void Text::setMinFontSize(int s) {
+  if (s == minFontSize_) return;
+  minFontSize_ = s;
+  changed();
+}
+void Text::setLayoutText(std::string t) {
+  if (t == layoutText_) return;
+  layoutText_ = std::move(t);
+  changed();
+}
+
 struct TextFields {
   static void describe(ClassBuilder<Text>& c) {
     c.field("text", &Text::text_)
@@ -48,7 +59,8 @@ struct TextFields {
         .field("valign", &Text::vAlign_)
         .field("rtl", &Text::rtl_)
         .field("bold", &Text::bold_)
-        .field("lineSpacing", &Text::lineSpacing_);
+        .field("lineSpacing", &Text::lineSpacing_)
+        .field("minFontSize", &Text::minFontSize_);
   }
 };
 

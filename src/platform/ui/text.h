@@ -5,6 +5,12 @@
 // Right to left: the text is a sequence of pieces separated by spaces, laid out from the
 // right edge of the box in string order (the first piece at the right), wrapping onto the
 // next line when the line is full; each piece is drawn as it stands (already in display order).
+//
+// Best fit: with minFontSize below fontSize, a text too large for its box is drawn at the
+// largest size, in steps of 2 px from fontSize down to minFontSize, at which it fits (at
+// minFontSize when none does). The layout text, when set, is what the layout and the fit are
+// made for: the shown text is then a beginning of it (a typewriter's), drawn where it stands
+// in the whole, so words do not jump to the next line as they are typed.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +57,10 @@ class Text : public Component {
   bool bold() const { return bold_; }
   float lineSpacing() const { return lineSpacing_; }
   std::uint64_t version() const { return version_; }
+  int minFontSize() const { return minFontSize_; }
+  void setMinFontSize(int s);
+  const std::string& layoutText() const { return layoutText_; }
+  void setLayoutText(std::string t);
 
   static void describe(ClassBuilder<Text>& c);
 
@@ -66,6 +76,8 @@ class Text : public Component {
   bool bold_ = false;
   float lineSpacing_ = 1.15f;
   std::uint64_t version_ = 1;
+  int minFontSize_ = 0;     // 0: no best fit
+  std::string layoutText_;  // "": the text itself
 };
 
 }  // namespace fc

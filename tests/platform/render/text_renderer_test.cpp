@@ -349,5 +349,61 @@ TEST(FontLibraryTest, TellsScriptsApart) {
   }
 }
 
+TEST_F(TextRendererTest, BestFitShrinksALongTextUntilItFitsItsBox) {
+  TextStyle style;
+  style.pixelSize = 46;
+  style.boxWidth = 868;
+  style.boxHeight = 282;
+  style.lineSpacing = 1.12f;
+  const std::string shortLine = "Home at last.";
+  std::string longLine;
+  for (int i = 0; i < 6; ++i) longLine += "The harbour lights came on one by one along the quay. ";
+  EXPECT_EQ(text.fitPixelSize(shortLine, style, 34, 2), 46);
+  const int fitted = text.fitPixelSize(longLine, style, 20, 2);
+  EXPECT_LT(fitted, 46);
+  EXPECT_EQ((46 - fitted) % 2, 0);
+  TextStyle at = style;
+  at.pixelSize = fitted;
+  EXPECT_LE(text.layout(longLine, at).height, style.boxHeight);
+  at.pixelSize = fitted + 2;
+  EXPECT_GT(text.layout(longLine, at).height, style.boxHeight);
+  // Never below the minimum, even when nothing fits.
+  EXPECT_EQ(text.fitPixelSize(longLine + longLine + longLine, style, 40, 2), 40);
+}
+
+TEST_F(TextRendererTest, AVisiblePrefixIsDrawnWhereItStandsInTheWholeText) {
+  TextStyle style;
+  style.pixelSize = 40;
+  style.boxWidth = 400;
+  const std::string whole = "one two three four five six seven";
+  RenderedText all = text.render(whole, style);
+  style.visibleLetters = 6;  // "one", "two" (spaces not counted)
+  RenderedText part = text.render(whole, style);
+  ASSERT_TRUE(all.surface && part.surface);
+  // The same block, the same lines: the words stand where they will end.
+  EXPECT_EQ(part.layout.lines.size(), all.layout.lines.size());
+  EXPECT_EQ(part.surface->w, all.surface->w);
+  EXPECT_EQ(part.surface->h, all.surface->h);
+  auto inkInColumns = [](const SDL_Surface* s, int x0, int x1) {
+    int ink = 0;
+    const auto* px = static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+      for (int x = std::max(0, x0); x < std::min(s->w, x1); ++x)
+        if ((px[y * (s->pitch / 4) + x] >> 24) > 0x80) ++ink;
+    return ink;
+  };
+  const TextLine& first = all.layout.lines[0];
+  const int twoEnds = first.runs[0].x + first.runs[0].width;  // the line's single run
+  EXPECT_GT(inkInColumns(part.surface.get(), 0, twoEnds / 3), 0);
+  // Nothing of the last line is drawn yet.
+  const TextLine& last = all.layout.lines.back();
+  int lastInk = 0;
+  const auto* px = static_cast<const Uint32*>(part.surface->pixels);
+  for (int y = last.baseline - all.layout.lineHeight / 2; y < part.surface->h; ++y)
+    for (int x = 0; x < part.surface->w; ++x)
+      if ((px[y * (part.surface->pitch / 4) + x] >> 24) > 0x80) ++lastInk;
+  EXPECT_EQ(lastInk, 0);
+}
+
 }  // namespace
 }  // namespace fc
