@@ -2,6 +2,8 @@
 // 30-line break, saving and resuming, the openings of chapters 5 and 15, pause and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/settings_keys.h"
 #include "platform/system/settings_store.h"
 #include "platform/ui/tween.h"
@@ -76,7 +78,11 @@ TEST_F(Playback, TheBreakAfterLineThirtyShowsThreeSecondsThenTheNextLineWithoutA
   finishTyping();
   EXPECT_EQ(shown(), "Line 30");
   // The overlay is drawn under the text box: it never covers it.
-  EXPECT_LT(panel().AdPopup->siblingIndex(), panel().current_box->object().siblingIndex());
+  Object* overlay = panel().AdPopup.get();
+  Object* box = &panel().current_box->object();
+  ASSERT_EQ(overlay->parent(), box->parent());
+  const auto& kids = overlay->parent()->children();
+  EXPECT_LT(std::find(kids.begin(), kids.end(), overlay), std::find(kids.begin(), kids.end(), box));
 }
 
 TEST_F(Playback, ARunOfInstantLinesPastThirtyTakesNoBreak) {
@@ -99,7 +105,7 @@ TEST_F(Playback, ABackgroundTwoSoundsAndASpeechLinePlayInOneTap) {
   std::vector<std::string> played;
   for (const auto& c : audio().calls)
     if (c.what == "play") played.push_back(c.clip);
-  EXPECT_EQ(played, (std::vector<std::string>{"Sounds/ChapterEvening", "Sounds/Tap"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"Sounds/BlueKettle", "Sounds/PhoneBuzz"}));
   EXPECT_EQ(shown(), "There she is. The Blue Kettle has missed you, Kate.");
   EXPECT_EQ(dm().characterName, "Dad");
 }

@@ -182,7 +182,7 @@ TEST_F(Stage, SoundLines) {
   std::vector<std::string> played;
   for (const auto& c : audio().calls)
     if (c.what == "play") played.push_back(c.clip);
-  EXPECT_EQ(played, (std::vector<std::string>{"Sounds/ChapterEvening", "Sounds/Tap"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"Sounds/BlueKettle", "Sounds/PhoneBuzz"}));
   EXPECT_EQ(shown(), "b");
   read();  // an effect number past the clips fails the line; the next tap goes on
   EXPECT_EQ(parseErrors(), 1u);

@@ -232,9 +232,10 @@ void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
   style.lineSpacing = txt.lineSpacing();
   style.rightToLeft = txt.rightToLeft();
   if (txt.minFontSize() > 0 && txt.minFontSize() < txt.fontSize()) {
-    const float px = view_.scale * k;
-    style.pixelSize = text_.fitPixelSize(
-        laidOut, style, std::max(1, roundPx(txt.minFontSize() * px)), std::max(1, roundPx(2 * px)));
+    const float toPixels = view_.scale * k;
+    style.pixelSize =
+        text_.fitPixelSize(laidOut, style, std::max(1, roundPx(txt.minFontSize() * toPixels)),
+                           std::max(1, roundPx(2 * toPixels)));
   }
   if (part) {
     int letters = 0;
