@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "platform/arabic_shaper.h"
-#include "platform/assets.h"
-#include "platform/debug.h"
-#include "platform/font_library.h"
-#include "platform/image.h"
-#include "platform/object.h"
-#include "platform/renderer.h"
-#include "platform/runtime.h"
-#include "platform/svg_rasterizer.h"
-#include "platform/text.h"
-#include "platform/text_renderer.h"
+#include "platform/core/debug.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/render/font_library.h"
+#include "platform/render/renderer.h"
+#include "platform/render/svg_rasterizer.h"
+#include "platform/render/text_renderer.h"
+#include "platform/system/assets.h"
+#include "platform/text/arabic_shaper.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -56,9 +56,10 @@ struct Scene {
     body.pixelSize = 44;
     body.colour = {62, 44, 70, 255};
     body.boxWidth = 880;
-    words("You came back. I kept the seat by the window for you, just like last summer. "
-          "Will you stay a little longer this time?",
-          body, 100, 1500);
+    words(
+        "You came back. I kept the seat by the window for you, just like last summer. "
+        "Will you stay a little longer this time?",
+        body, 100, 1500);
     SDL_RenderPresent(renderer);
   }
 
@@ -145,8 +146,9 @@ void BM_RendererGameplayFrame(benchmark::State& state) {
   text->setFontSize(44);
   text->setColor({62, 44, 70, 255});
   text->setAlign(fc::HAlign::Left, fc::VAlign::Middle);
-  text->setText("You came back. I kept the seat by the window for you, just like last summer. "
-                "Will you stay a little longer this time?");
+  text->setText(
+      "You came back. I kept the seat by the window for you, just like last summer. "
+      "Will you stay a little longer this time?");
   fc::Renderer renderer(rt, assets, debug, 1080, 1920);
   renderer.draw();  // rasterize and render everything once
   const auto rasters = renderer.images().rasterCount();

@@ -1,10 +1,10 @@
 // One idle frame of the runtime with 1,000 live objects (target: at most 50 microseconds).
 #include <benchmark/benchmark.h>
 
-#include "platform/debug.h"
-#include "platform/image.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/debug.h"
+#include "platform/core/runtime.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/debug.h"
-#include "platform/sqlite_settings_store.h"
+#include "platform/core/debug.h"
+#include "platform/system/sqlite_settings_store.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "frame/base_menu.h"
 
 #include "frame/menu_manager.h"
-#include "platform/class_builder.h"
-#include "platform/runtime.h"
+#include "platform/core/class_builder.h"
+#include "platform/core/runtime.h"
+#include "platform/layout/layout_value.h"
 
 namespace fc {
 
@@ -13,16 +14,10 @@ void BaseMenu::BackBtnPressed() {
 void BaseMenu::describe(ClassBuilder<BaseMenu>& c) {
   c.field("state", &BaseMenu::state)
       .field("isPopup", &BaseMenu::isPopup)
-      .field("baseButtonsMenu", &BaseMenu::baseButtonsMenu);
-  // Virtual: a screen that overrides them is called through the same name.
-  c.info().ops["BackBtnPressed"] = [](Component& m, const std::string&) {
-    static_cast<BaseMenu&>(m).BackBtnPressed();
-    return true;
-  };
-  c.info().ops["NextButtonPressed"] = [](Component& m, const std::string&) {
-    static_cast<BaseMenu&>(m).NextButtonPressed();
-    return true;
-  };
+      .field("baseButtonsMenu", &BaseMenu::baseButtonsMenu)
+      // Virtual: a screen that overrides them is called through the same name.
+      .op("BackBtnPressed", &BaseMenu::BackBtnPressed)
+      .op("NextButtonPressed", &BaseMenu::NextButtonPressed);
 }
 
 }  // namespace fc

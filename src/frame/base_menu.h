@@ -4,7 +4,7 @@
 #pragma once
 
 #include "frame/game_state.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace fc {
 
@@ -17,7 +17,7 @@ class BaseMenu : public Component {
   bool isPopup = false;                   // layout
   Ref<Object> baseButtonsMenu;            // layout; not used by the navigation
 
-  virtual void BackBtnPressed();     // pops the navigation stack
+  virtual void BackBtnPressed();  // pops the navigation stack
   virtual void NextButtonPressed() {}
 
   // Called by the menu manager around every show and hide; no action of their own.

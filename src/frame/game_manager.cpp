@@ -3,25 +3,27 @@
 #include "frame/menu_manager.h"
 #include "frame/persistent_data.h"
 #include "frame/settings_keys.h"
-#include "platform/class_builder.h"
-#include "platform/debug.h"
-#include "platform/layout_context.h"
-#include "platform/runtime.h"
-#include "platform/settings_store.h"
+#include "platform/core/class_builder.h"
+#include "platform/core/debug.h"
+#include "platform/core/runtime.h"
+#include "platform/layout/layout_value.h"
+#include "platform/system/settings_store.h"
 
 namespace fc {
 
 GameManager::GameManager() : navigationManager(std::make_unique<NavigationManager>()) {}
 
-GameManager* GameManager::Instance(Runtime& rt) { return rt.instance<GameManager>(); }
+GameManager* GameManager::Instance(Runtime& rt) {
+  return rt.instance<GameManager>();
+}
 
 void GameManager::awake() {
   Runtime& rt = runtime();
   // The run's persistent data, over the settings store of the machine.
   if (rt.platform().settings) {
     SettingsStore& store = *rt.platform().settings;
-    persistentData = &rt.shared<PersistentData>(
-        [&] { return std::make_shared<PersistentData>(rt, store); });
+    persistentData =
+        &rt.shared<PersistentData>([&] { return std::make_shared<PersistentData>(rt, store); });
   }
   currentState = initialState;
   rt.keepIfFirstWithTag(&object(), "GameManager");
@@ -31,7 +33,8 @@ void GameManager::awake() {
 
 void GameManager::start() {
   if (SettingsStore* store = runtime().platform().settings)
-    if (!store->hasKey(SettingsKeys::SavedBecaDress)) store->setInt(SettingsKeys::SavedBecaDress, 1);
+    if (!store->hasKey(SettingsKeys::SavedBecaDress))
+      store->setInt(SettingsKeys::SavedBecaDress, 1);
   makeUIDirtyState();
 }
 
@@ -71,14 +74,18 @@ void GameManager::SetStateAndLoad(const std::string& name, GameState state) {
   debug().Log("SetStateAndLoad" + toString(state));
 }
 
-void GameManager::BackToState(GameState g) { runtime().loadScene(toString(g)); }
+void GameManager::BackToState(GameState g) {
+  runtime().loadScene(toString(g));
+}
 
 void GameManager::makeUIDirtyState() {
   isUIStateDirty = true;
   invoke("stopUIDirtyState", 2.0);
 }
 
-void GameManager::stopUIDirtyState() { isUIStateDirty = false; }
+void GameManager::stopUIDirtyState() {
+  isUIStateDirty = false;
+}
 
 void GameManager::HandleGameStateChanged(GameState) {}
 
@@ -88,23 +95,9 @@ void GameManager::describe(ClassBuilder<GameManager>& c) {
       .op("makeUIDirtyState", &GameManager::makeUIDirtyState)
       .op("stopUIDirtyState", &GameManager::stopUIDirtyState)
       .op("LoadLevelsData", &GameManager::LoadLevelsData)
-      .op("SetPlayerName", &GameManager::SetPlayerName);
-  // Text forms for layouts and the drive mode: "SceneName,State" and "State".
-  c.info().ops["SetStateAndLoad"] = [](Component& comp, const std::string& arg) {
-    auto& gm = static_cast<GameManager&>(comp);
-    auto comma = arg.find(',');
-    if (comma == std::string::npos) return false;
-    auto g = parseGameState(arg.substr(comma + 1));
-    if (!g) return false;
-    gm.SetStateAndLoad(arg.substr(0, comma), *g);
-    return true;
-  };
-  c.info().ops["BackToState"] = [](Component& comp, const std::string& arg) {
-    auto g = parseGameState(arg);
-    if (!g) return false;
-    static_cast<GameManager&>(comp).BackToState(*g);
-    return true;
-  };
+      .op("SetPlayerName", &GameManager::SetPlayerName)
+      .op("SetStateAndLoad", &GameManager::SetStateAndLoad)  // "SceneName,State"
+      .op("BackToState", &GameManager::BackToState);
 }
 
 }  // namespace fc

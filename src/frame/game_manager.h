@@ -13,7 +13,7 @@
 #include "frame/event.h"
 #include "frame/game_state.h"
 #include "frame/navigation_manager.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace fc {
 

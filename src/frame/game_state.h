@@ -3,11 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/layout_context.h"
+#include "platform/core/enum_names.h"
 
 namespace fc {
 
@@ -26,18 +25,26 @@ enum class GameState : std::int32_t {
   LevelCompletePanels = 13,
 };
 
+template <>
+struct EnumNames<GameState> {
+  static constexpr const char* what = "game state";
+  static constexpr std::pair<GameState, std::string_view> names[] = {
+      {GameState::MainMenu, "MainMenu"},
+      {GameState::LevelSelection, "LevelSelection"},
+      {GameState::SetNameScreen, "SetNameScreen"},
+      {GameState::GameplayScreen, "GameplayScreen"},
+      {GameState::LoadingPanel, "LoadingPanel"},
+      {GameState::SynopsisPanel, "SynopsisPanel"},
+      {GameState::EndPanel, "EndPanel"},
+      {GameState::LanguagesPanel, "LanguagesPanel"},
+      {GameState::GDPRPopup, "GDPRPopup"},
+      {GameState::OptOutPopup, "OptOutPopup"},
+      {GameState::TutorialPanels, "TutorialPanels"},
+      {GameState::LevelCompletePanels, "LevelCompletePanels"},
+  };
+};
+
 // The enumerator name; a value without a name is written as its number.
 std::string toString(GameState g);
-std::optional<GameState> parseGameState(std::string_view name);
-
-template <>
-struct LayoutValue<GameState> {
-  static void read(const nlohmann::json& j, LayoutContext& ctx, GameState& out) {
-    if (!j.is_string()) ctx.fail("a game state is its name, such as \"LevelSelection\"");
-    auto g = parseGameState(j.get<std::string>());
-    if (!g) ctx.fail("unknown game state '" + j.get<std::string>() + "'");
-    out = *g;
-  }
-};
 
 }  // namespace fc

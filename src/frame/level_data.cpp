@@ -1,6 +1,7 @@
 #include "frame/level_data.h"
 
-#include "platform/class_builder.h"
+#include "platform/core/class_builder.h"
+#include "platform/layout/layout_value.h"
 
 namespace fc {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace fc {
 

@@ -1,14 +1,17 @@
 #include "frame/menu_manager.h"
 
 #include "frame/game_manager.h"
-#include "platform/class_builder.h"
-#include "platform/debug.h"
-#include "platform/layouts.h"
-#include "platform/runtime.h"
+#include "platform/core/class_builder.h"
+#include "platform/core/debug.h"
+#include "platform/core/runtime.h"
+#include "platform/layout/layout_value.h"
+#include "platform/layout/layouts.h"
 
 namespace fc {
 
-MenuManager* MenuManager::Instance(Runtime& rt) { return rt.instance<MenuManager>(); }
+MenuManager* MenuManager::Instance(Runtime& rt) {
+  return rt.instance<MenuManager>();
+}
 
 void MenuManager::awake() {
   Runtime& rt = runtime();
@@ -70,7 +73,8 @@ void MenuManager::PushMenu(GameState g) {
     debug().Log("PushMenu: no screen for state " + toString(g));
     return;
   }
-  if (!entry->isPopup && !navigationStack.empty()) HideMenu(GetMenuForState(navigationStack.back()));
+  if (!entry->isPopup && !navigationStack.empty())
+    HideMenu(GetMenuForState(navigationStack.back()));
   navigationStack.push_back(g);
   InformGameManager(g);
   ShowMenu(entry);
@@ -98,7 +102,8 @@ void MenuManager::PopMenu() {
 
 void MenuManager::PopMenuToState(GameState g) {
   if (std::find(navigationStack.begin(), navigationStack.end(), g) == navigationStack.end()) {
-    debug().Log("PopMenuToState: " + toString(g) + " is not on the navigation stack; nothing popped");
+    debug().Log("PopMenuToState: " + toString(g) +
+                " is not on the navigation stack; nothing popped");
     return;
   }
   HideMenu(GetMenuForState(navigationStack.back()));
@@ -204,7 +209,7 @@ void readMenus(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
     MenuEntry entry;
     if (e.is_string()) {
       entry.templatePath = e.get<std::string>();
-      const nlohmann::json* doc = ctx.runtime().layouts().document(entry.templatePath);
+      const nlohmann::json* doc = Layouts::of(ctx.runtime()).document(entry.templatePath);
       if (!doc) ctx.fail("no screen template '" + entry.templatePath + "'");
       bool found = false;
       for (const auto& cj : doc->value("components", nlohmann::json::array())) {
@@ -216,7 +221,8 @@ void readMenus(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
         entry.isPopup = cj.value("isPopup", false);
         break;
       }
-      if (!found) ctx.fail("template '" + entry.templatePath + "' has no screen component at its root");
+      if (!found)
+        ctx.fail("template '" + entry.templatePath + "' has no screen component at its root");
     } else if (e.is_object() && e.contains("object")) {
       LayoutValue<Ref<BaseMenu>>::read(e["object"], ctx, entry.object);
     } else {
@@ -226,27 +232,17 @@ void readMenus(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
   }
 }
 
-void readMode(MenuManager& mm, const nlohmann::json& j, LayoutContext& ctx) {
-  readByName(j, ctx, mm.mode, "mode", {{"Prefabs", Mode::Prefabs}, {"Objects", Mode::Objects}});
-}
-
 }  // namespace
 
 void MenuManager::describe(ClassBuilder<MenuManager>& c) {
-  c.field("menus", &readMenus).field("mode", &readMode).op("PurgeNavigationStack", &MenuManager::PurgeNavigationStack);
-  auto stateOp = [](void (MenuManager::*fn)(GameState)) {
-    return [fn](Component& comp, const std::string& arg) {
-      auto g = parseGameState(arg);
-      if (!g) return false;
-      (static_cast<MenuManager&>(comp).*fn)(*g);
-      return true;
-    };
-  };
-  c.info().ops["PushMenu"] = stateOp(&MenuManager::PushMenu);
-  c.info().ops["PopMenuToState"] = stateOp(&MenuManager::PopMenuToState);
-  c.info().ops["ShowMenuAtState"] = stateOp(&MenuManager::ShowMenuAtState);
-  c.info().ops["HideMenuAtState"] = stateOp(&MenuManager::HideMenuAtState);
-  c.op("PopMenu", &MenuManager::PopMenu);
+  c.field("menus", &readMenus)
+      .field("mode", &MenuManager::mode)
+      .op("PurgeNavigationStack", &MenuManager::PurgeNavigationStack)
+      .op("PushMenu", &MenuManager::PushMenu)
+      .op("PopMenu", &MenuManager::PopMenu)
+      .op("PopMenuToState", &MenuManager::PopMenuToState)
+      .op("ShowMenuAtState", &MenuManager::ShowMenuAtState)
+      .op("HideMenuAtState", &MenuManager::HideMenuAtState);
 }
 
 }  // namespace fc

@@ -19,14 +19,12 @@
 
 #include "frame/base_menu.h"
 #include "frame/game_state.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace fc {
 
 template <class T>
 class ClassBuilder;
-
-enum class Mode : std::int32_t { Prefabs = 0, Objects = 1 };
 
 // One entry of `menus`: a template (Prefabs) or a screen object (Objects), with the state and
 // popup flag of its screen.
@@ -39,6 +37,9 @@ struct MenuEntry {
 
 class MenuManager : public Component {
  public:
+  // How the screen objects come about (see above).
+  enum class Mode : std::int32_t { Prefabs = 0, Objects = 1 };
+
   std::vector<MenuEntry> menus;  // layout
   Mode mode = Mode::Prefabs;     // layout
   std::map<GameState, const MenuEntry*> menuTable;
@@ -68,6 +69,13 @@ class MenuManager : public Component {
   void awake() override;
   void start() override;
   static void describe(ClassBuilder<MenuManager>& c);
+};
+
+template <>
+struct EnumNames<MenuManager::Mode> {
+  static constexpr const char* what = "mode";
+  static constexpr std::pair<MenuManager::Mode, std::string_view> names[] = {
+      {MenuManager::Mode::Prefabs, "Prefabs"}, {MenuManager::Mode::Objects, "Objects"}};
 };
 
 }  // namespace fc

@@ -1,8 +1,8 @@
 #include "frame/persistent_data.h"
 
 #include "frame/game_manager.h"
-#include "platform/runtime.h"
-#include "platform/settings_store.h"
+#include "platform/core/runtime.h"
+#include "platform/system/settings_store.h"
 
 namespace fc {
 
@@ -33,15 +33,18 @@ void PersistentData::afterWrite(const void* field) {
   // The gem total is shown on the chapter selection and gameplay screens only.
   GameManager* gm = GameManager::Instance(rt_);
   if (!gm || !gemsRefresh) return;
-  if (gm->currentState == GameState::LevelSelection || gm->currentState == GameState::GameplayScreen)
+  if (gm->currentState == GameState::LevelSelection ||
+      gm->currentState == GameState::GameplayScreen)
     gemsRefresh(gm->currentState, Total_Gems());
 }
 
-#define FC_DEFINE_PROPERTY(Type, Name, Default)                   \
-  Type PersistentData::Name() { return read(#Name, Default, Name##_); } \
-  void PersistentData::Name(const Type& value) {                  \
-    write(#Name, value, Name##_);                                 \
-    afterWrite(&Name##_);                                         \
+#define FC_DEFINE_PROPERTY(Type, Name, Default)  \
+  Type PersistentData::Name() {                  \
+    return read(#Name, Default, Name##_);        \
+  }                                              \
+  void PersistentData::Name(const Type& value) { \
+    write(#Name, value, Name##_);                \
+    afterWrite(&Name##_);                        \
   }
 FC_PERSISTENT_PROPERTIES(FC_DEFINE_PROPERTY)
 #undef FC_DEFINE_PROPERTY
@@ -50,10 +53,21 @@ std::string PersistentData::IsChapterLocked(int chapter) {
   switch (chapter) {
 #define FC_LOCK_CASE(n) \
   case n:               \
-    return IsChapter##n##Locked();
-    FC_LOCK_CASE(2) FC_LOCK_CASE(3) FC_LOCK_CASE(4) FC_LOCK_CASE(5) FC_LOCK_CASE(6)
-    FC_LOCK_CASE(7) FC_LOCK_CASE(8) FC_LOCK_CASE(9) FC_LOCK_CASE(10) FC_LOCK_CASE(11)
-    FC_LOCK_CASE(12) FC_LOCK_CASE(13) FC_LOCK_CASE(14) FC_LOCK_CASE(15)
+    return IsChapter##n##Locked()
+    FC_LOCK_CASE(2);
+    FC_LOCK_CASE(3);
+    FC_LOCK_CASE(4);
+    FC_LOCK_CASE(5);
+    FC_LOCK_CASE(6);
+    FC_LOCK_CASE(7);
+    FC_LOCK_CASE(8);
+    FC_LOCK_CASE(9);
+    FC_LOCK_CASE(10);
+    FC_LOCK_CASE(11);
+    FC_LOCK_CASE(12);
+    FC_LOCK_CASE(13);
+    FC_LOCK_CASE(14);
+    FC_LOCK_CASE(15);
 #undef FC_LOCK_CASE
     default:
       return "False";
@@ -62,13 +76,23 @@ std::string PersistentData::IsChapterLocked(int chapter) {
 
 void PersistentData::IsChapterLocked(int chapter, const std::string& value) {
   switch (chapter) {
-#define FC_LOCK_CASE(n)          \
-  case n:                        \
-    IsChapter##n##Locked(value); \
-    return;
-    FC_LOCK_CASE(2) FC_LOCK_CASE(3) FC_LOCK_CASE(4) FC_LOCK_CASE(5) FC_LOCK_CASE(6)
-    FC_LOCK_CASE(7) FC_LOCK_CASE(8) FC_LOCK_CASE(9) FC_LOCK_CASE(10) FC_LOCK_CASE(11)
-    FC_LOCK_CASE(12) FC_LOCK_CASE(13) FC_LOCK_CASE(14) FC_LOCK_CASE(15)
+#define FC_LOCK_CASE(n) \
+  case n:               \
+    return IsChapter##n##Locked(value)
+    FC_LOCK_CASE(2);
+    FC_LOCK_CASE(3);
+    FC_LOCK_CASE(4);
+    FC_LOCK_CASE(5);
+    FC_LOCK_CASE(6);
+    FC_LOCK_CASE(7);
+    FC_LOCK_CASE(8);
+    FC_LOCK_CASE(9);
+    FC_LOCK_CASE(10);
+    FC_LOCK_CASE(11);
+    FC_LOCK_CASE(12);
+    FC_LOCK_CASE(13);
+    FC_LOCK_CASE(14);
+    FC_LOCK_CASE(15);
 #undef FC_LOCK_CASE
     default:
       return;

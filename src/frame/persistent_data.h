@@ -24,45 +24,45 @@ class SettingsStore;
 class Runtime;
 
 // type, name (= key), default
-#define FC_PERSISTENT_PROPERTIES(X)          \
-  X(std::int32_t, IsConsentWithDraw, 0)      \
-  X(std::string, IsFirstPlay, "True")        \
+#define FC_PERSISTENT_PROPERTIES(X)            \
+  X(std::int32_t, IsConsentWithDraw, 0)        \
+  X(std::string, IsFirstPlay, "True")          \
   X(std::string, IsFirstTimeLevelPlay, "True") \
-  X(std::string, IsGameCompleted, "False")   \
-  X(std::string, Player_Name, "Kate")        \
-  X(std::string, IsPlayerNameSet, "False")   \
-  X(std::string, IsSoundOn, "True")          \
-  X(std::string, IsChapter2Locked, "True")   \
-  X(std::string, IsChapter3Locked, "True")   \
-  X(std::string, IsChapter4Locked, "True")   \
-  X(std::string, IsChapter5Locked, "True")   \
-  X(std::string, IsChapter6Locked, "True")   \
-  X(std::string, IsChapter7Locked, "True")   \
-  X(std::string, IsChapter8Locked, "True")   \
-  X(std::string, IsChapter9Locked, "True")   \
-  X(std::string, IsChapter10Locked, "True")  \
-  X(std::string, IsChapter11Locked, "True")  \
-  X(std::string, IsChapter12Locked, "True")  \
-  X(std::string, IsChapter13Locked, "True")  \
-  X(std::string, IsChapter14Locked, "True")  \
-  X(std::string, IsChapter15Locked, "True")  \
-  X(std::int32_t, CurrentSavedLevel, 0)      \
-  X(std::int32_t, CurrentLineNumber, 0)      \
-  X(std::int32_t, CurrentBGIndex, 0)         \
-  X(std::string, CurrentLanguage, "English") \
-  X(std::int32_t, MikeDress, 0)              \
-  X(std::int32_t, AndrewDress, 0)            \
-  X(std::int32_t, MotherDress, 0)            \
-  X(std::int32_t, FatherDress, 0)            \
-  X(std::int32_t, MarkDress, 0)              \
-  X(std::int32_t, EmmaDress, 0)              \
-  X(std::int32_t, KateDress, 0)              \
-  X(std::int32_t, SamDress, 0)               \
-  X(std::int32_t, SophieDress, 0)            \
-  X(std::int32_t, BarrtenderDress, 0)        \
-  X(std::int32_t, CalebDress, 0)             \
-  X(std::int32_t, Total_Gems, 15)            \
-  X(std::int32_t, Chapter4LastChoice, 0)     \
+  X(std::string, IsGameCompleted, "False")     \
+  X(std::string, Player_Name, "Kate")          \
+  X(std::string, IsPlayerNameSet, "False")     \
+  X(std::string, IsSoundOn, "True")            \
+  X(std::string, IsChapter2Locked, "True")     \
+  X(std::string, IsChapter3Locked, "True")     \
+  X(std::string, IsChapter4Locked, "True")     \
+  X(std::string, IsChapter5Locked, "True")     \
+  X(std::string, IsChapter6Locked, "True")     \
+  X(std::string, IsChapter7Locked, "True")     \
+  X(std::string, IsChapter8Locked, "True")     \
+  X(std::string, IsChapter9Locked, "True")     \
+  X(std::string, IsChapter10Locked, "True")    \
+  X(std::string, IsChapter11Locked, "True")    \
+  X(std::string, IsChapter12Locked, "True")    \
+  X(std::string, IsChapter13Locked, "True")    \
+  X(std::string, IsChapter14Locked, "True")    \
+  X(std::string, IsChapter15Locked, "True")    \
+  X(std::int32_t, CurrentSavedLevel, 0)        \
+  X(std::int32_t, CurrentLineNumber, 0)        \
+  X(std::int32_t, CurrentBGIndex, 0)           \
+  X(std::string, CurrentLanguage, "English")   \
+  X(std::int32_t, MikeDress, 0)                \
+  X(std::int32_t, AndrewDress, 0)              \
+  X(std::int32_t, MotherDress, 0)              \
+  X(std::int32_t, FatherDress, 0)              \
+  X(std::int32_t, MarkDress, 0)                \
+  X(std::int32_t, EmmaDress, 0)                \
+  X(std::int32_t, KateDress, 0)                \
+  X(std::int32_t, SamDress, 0)                 \
+  X(std::int32_t, SophieDress, 0)              \
+  X(std::int32_t, BarrtenderDress, 0)          \
+  X(std::int32_t, CalebDress, 0)               \
+  X(std::int32_t, Total_Gems, 15)              \
+  X(std::int32_t, Chapter4LastChoice, 0)       \
   X(std::int32_t, Chapter14LastChoice, 0)
 
 class PersistentData {
@@ -84,7 +84,9 @@ class PersistentData {
   // GameplayScreen). Empty until the screens exist.
   std::function<void(GameState state, std::int32_t gems)> gemsRefresh;
 
-  SettingsStore& store() { return store_; }
+  SettingsStore& store() {
+    return store_;
+  }
 
  private:
   std::int32_t read(const char* key, std::int32_t fallback, std::int32_t& field);

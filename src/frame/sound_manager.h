@@ -1,7 +1,8 @@
 // SoundManager: the two audio channels of the game (music and effects) and the clips they
 // play. Lives in the startup scene, survives scene loads, reached through Instance(rt).
 //
-// Clips are sound asset names ("Sounds/MenuTheme"); an empty clip changes nothing. Muting
+// Clips are sound asset names ("Sounds/MenuTheme"); an empty clip changes nothing, and so does
+// one that names no sound file, with one log line (the music goes on). Muting
 // keeps both channels playing silently, so the music goes on where it is when unmuted.
 // Single-instance rule in the object's first frame (start, not creation): a second sound
 // manager (a later scene's) removes itself; the first keeps playing.
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_channel.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
+#include "platform/ui/audio_channel.h"
 
 namespace fc {
 
@@ -39,6 +40,9 @@ class SoundManager : public Component {
 
   void start() override;
   static void describe(ClassBuilder<SoundManager>& c);
+
+ private:
+  bool clipExists(const std::string& clip) const;
 };
 
 }  // namespace fc

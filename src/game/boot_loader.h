@@ -2,7 +2,7 @@
 // `delay` seconds after it starts.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace fc {
 

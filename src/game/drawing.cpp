@@ -2,7 +2,7 @@
 
 #include "game/command_line.h"
 #include "game/driver.h"
-#include "platform/renderer.h"
+#include "platform/render/renderer.h"
 
 namespace fc {
 

@@ -2,13 +2,13 @@
 
 #include <charconv>
 #include <chrono>
-#include <thread>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "game/command_line.h"
 #include "game/driver.h"
-#include "platform/settings_store.h"
+#include "platform/system/settings_store.h"
 
 namespace fc {
 
@@ -178,7 +178,8 @@ int runDriveMode(const std::vector<std::string>& args, std::istream& in, std::os
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     std::string error;
-    if (!runDriveCommand(d, line, out, error)) std::cerr << "drive: line " << n << ": " << error << "\n";
+    if (!runDriveCommand(d, line, out, error))
+      std::cerr << "drive: line " << n << ": " << error << "\n";
   }
   return 0;
 }

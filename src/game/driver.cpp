@@ -5,9 +5,10 @@
 #include "frame/base_menu.h"
 #include "frame/game_manager.h"
 #include "frame/menu_manager.h"
-#include "platform/image.h"
-#include "platform/input_field.h"
-#include "platform/text.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/ui/text.h"
 
 namespace fc {
 
@@ -22,6 +23,7 @@ GameOptions gameOptions(const Driver::Options& o) {
   g.recordingDevice = true;
   g.echoLog = o.echoLog;
   g.captureLog = true;
+  g.outside = o.outside;
   return g;
 }
 }  // namespace
@@ -47,7 +49,9 @@ void Driver::advance(double seconds) {
   for (long i = 0; i < frames; ++i) frame();
 }
 
-void Driver::tap() { tap({kCanvasWidth / 2, kCanvasHeight / 2}); }
+void Driver::tap() {
+  tap({kCanvasWidth / 2, kCanvasHeight / 2});
+}
 
 void Driver::tap(Vec2 p) {
   rt().queuePointerDown(p);
@@ -58,11 +62,13 @@ void Driver::tap(Vec2 p) {
 bool Driver::click(std::string_view path) {
   Object* o = resolve(path);
   if (!o) return false;
-  rt().queueClick(o);
+  PointerInput::of(rt()).queueClick(o);
   return true;
 }
 
-void Driver::back() { rt().queueBack(); }
+void Driver::back() {
+  rt().queueBack();
+}
 
 bool Driver::type(std::string_view path, const std::string& text) {
   Object* o = resolve(path);
@@ -72,8 +78,12 @@ bool Driver::type(std::string_view path, const std::string& text) {
   return true;
 }
 
-void Driver::pause() { rt().queuePause(true); }
-void Driver::resume() { rt().queuePause(false); }
+void Driver::pause() {
+  rt().queuePause(true);
+}
+void Driver::resume() {
+  rt().queuePause(false);
+}
 
 Object* Driver::resolve(std::string_view path) const {
   if (Object* o = game_.runtime().find(path)) return o;
@@ -93,7 +103,8 @@ bool Driver::call(std::string_view path, std::string_view opAndArg) {
   if (!o) return false;
   auto colon = opAndArg.find(':');
   std::string_view op = opAndArg.substr(0, colon);
-  std::string_view arg = colon == std::string_view::npos ? std::string_view{} : opAndArg.substr(colon + 1);
+  std::string_view arg =
+      colon == std::string_view::npos ? std::string_view{} : opAndArg.substr(colon + 1);
   for (auto& c : o->components())
     if (c->classInfo().findOp(op)) return c->call(op, arg);
   return false;
@@ -115,7 +126,8 @@ nlohmann::json Driver::dump() const {
   std::function<void(Object*)> walk = [&](Object* o) {
     if (!o->activeInHierarchy() || o->destroyPending()) return;
     if (o->getComponent<BaseMenu>()) screens.push_back(o->name());
-    if (auto* t = o->getComponent<Text>()) texts.push_back({{"path", o->path()}, {"text", t->text()}});
+    if (auto* t = o->getComponent<Text>())
+      texts.push_back({{"path", o->path()}, {"text", t->text()}});
     if (auto* im = o->getComponent<Image>(); im && !im->sprite().empty())
       images.push_back({{"path", o->path()}, {"sprite", im->sprite()}});
     for (Object* c : o->children()) walk(c);
@@ -129,7 +141,8 @@ nlohmann::json Driver::dump() const {
   j["timeScale"] = r.timeScale();
   if (gm && gm->currentState == GameState::GameplayScreen) {
     // The playback state; null until a dump hook of the story engine fills it.
-    for (const char* f : {"lineNum", "playerTalking", "isTyping", "isAnimationPlaying"}) j[f] = nullptr;
+    for (const char* f : {"lineNum", "playerTalking", "isTyping", "isAnimationPlaying"})
+      j[f] = nullptr;
   }
   for (const auto& hook : dumpHooks) hook(*this, j);
   return j;

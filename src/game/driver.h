@@ -11,11 +11,10 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "game/game.h"
 
@@ -30,7 +29,8 @@ class Driver {
     std::chrono::milliseconds remoteConfigDelay{0};
     double fps = 60;
     bool echoLog = false;
-    bool start = true;  // build the startup scene at once
+    bool start = true;                      // build the startup scene at once
+    std::optional<OutsideClients> outside;  // none: the local clients
   };
   explicit Driver(Options options);
 

@@ -8,22 +8,21 @@
 #include "frame/menu_manager.h"
 #include "frame/sound_manager.h"
 #include "game/boot_loader.h"
-#include "platform/animation.h"
-#include "platform/event_log.h"
-#include "platform/fake_services.h"
-#include "platform/local_analytics_service.h"
-#include "platform/local_remote_config.h"
-#include "platform/local_social_sdk.h"
+#include "platform/layout/layouts.h"
+#include "platform/outside/event_log.h"
+#include "platform/outside/local_analytics_service.h"
+#include "platform/outside/local_remote_config.h"
+#include "platform/outside/local_social_sdk.h"
+#include "platform/system/memory_settings_store.h"
+#include "platform/system/sqlite_settings_store.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/audio_channel.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tween.h"
 #include "services/ads_manager.h"
-#include "platform/audio_channel.h"
-#include "platform/button.h"
-#include "platform/image.h"
-#include "platform/input_field.h"
-#include "platform/layouts.h"
-#include "platform/memory_settings_store.h"
-#include "platform/sqlite_settings_store.h"
-#include "platform/text.h"
-#include "platform/tween.h"
 
 namespace fc {
 
@@ -41,11 +40,11 @@ namespace {
 
 // A scene layout: {"objects": [...]}, each entry built as a root of the scene.
 void buildSceneLayout(Runtime& rt, const std::string& path) {
-  const nlohmann::json* doc = rt.layouts().document(path);
+  const nlohmann::json* doc = Layouts::of(rt).document(path);
   if (!doc) throw AssetError("no scene layout '" + path + "'");
-  std::string file = rt.layouts().fileOf(path);
+  std::string file = Layouts::of(rt).fileOf(path);
   for (const auto& entry : doc->value("objects", nlohmann::json::array()))
-    rt.layouts().buildFrom(entry, file, nullptr);
+    Layouts::of(rt).buildFrom(entry, file, nullptr);
 }
 
 }  // namespace
@@ -71,8 +70,8 @@ void registerGame(Runtime& rt, const Assets& assets) {
   // Composition.
   rt.registerClass<BootLoader>("BootLoader");
 
-  rt.layouts().addSearchDir(assets.layoutsPath());
-  rt.layouts().addSearchDir(assets.resourcesPath());
+  Layouts::of(rt).addSearchDir(assets.layoutsPath());
+  Layouts::of(rt).addSearchDir(assets.resourcesPath());
   rt.registerScene(0, "Startup", [](Runtime& r) { buildSceneLayout(r, "Scenes/Startup"); });
   rt.registerScene(1, "Main", [](Runtime& r) { buildSceneLayout(r, "Scenes/Main"); });
 }
@@ -98,10 +97,13 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
     device_ = std::make_unique<DesktopDevice>(debug_);
   }
   rt_ = std::make_unique<Runtime>(debug_);
-  if (options_.dataDir) {
-    eventLog_ = std::make_unique<EventLog>(*options_.dataDir, *clock_, debug_);
+  OutsideClients outside;
+  if (options_.outside) {
+    outside = *options_.outside;
+  } else {
+    eventLog_ = std::make_unique<EventLog>(options_.dataDir, *clock_, debug_);
     LocalRemoteConfig::Options rc;
-    rc.dataDir = *options_.dataDir;
+    rc.dataDir = options_.dataDir;
     rc.sourceFile = options_.remoteConfig;
     rc.sourceDelay = options_.remoteConfigDelay;
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(*clock_, debug_, rc);
@@ -109,25 +111,10 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
     Runtime* rt = rt_.get();
     social_ = std::make_unique<LocalSocialSdk>(
         *eventLog_, [rt](std::function<void()> fn) { rt->post(std::move(fn)); });
-  } else {
-    auto remote = std::make_unique<FakeRemoteConfig>();
-    // As a game with no source of remote values: the fetch fails, the defaults answer.
-    remote->setFetchOutcome(FetchTaskState::Faulted);
-    FetchInfo info;
-    info.status = LastFetchStatus::Failure;
-    info.failureReason = FetchFailureReason::Error;
-    remote->setInfo(info);
-    auto analytics = std::make_unique<RecordingAnalytics>();
-    auto social = std::make_unique<RecordingSocialSdk>();
-    fakeRemote_ = remote.get();
-    recAnalytics_ = analytics.get();
-    recSocial_ = social.get();
-    remoteConfig_ = std::move(remote);
-    analytics_ = std::move(analytics);
-    social_ = std::move(social);
+    outside = {remoteConfig_.get(), analytics_.get(), social_.get()};
   }
-  services_ = std::unique_ptr<ServiceContext>(
-      new ServiceContext{debug_, *clock_, *remoteConfig_, *analytics_, *social_});
+  services_ = std::unique_ptr<ServiceContext>(new ServiceContext{
+      debug_, *clock_, *outside.remoteConfig, *outside.analytics, *outside.social});
   audio_ = std::make_unique<NullAudioBackend>([this] { return rt_->unscaledTime(); });
   PlatformServices& p = rt_->platform();
   p.clock = clock_.get();
@@ -153,6 +140,8 @@ void Game::setAudio(std::unique_ptr<AudioBackend> audio) {
   rt_->platform().audio = audio_.get();
 }
 
-void Game::start() { rt_->startWithScene(0); }
+void Game::start() {
+  rt_->startWithScene(0);
+}
 
 }  // namespace fc

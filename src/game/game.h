@@ -1,6 +1,10 @@
 // Game: the composition root. Makes the machine's services (or the in-memory ones of a
 // headless run), the runtime, registers every class, scene and layout folder, and starts the
 // startup scene.
+//
+// Outside services: the local clients (remote values from a file, events in the data folder;
+// without a data folder they keep nothing), unless the options hand in others (tests:
+// recording fakes).
 #pragma once
 
 #include <filesystem>
@@ -8,19 +12,19 @@
 #include <optional>
 #include <string>
 
-#include "platform/assets.h"
-#include "platform/audio_backend.h"
-#include "platform/clock.h"
-#include "platform/debug.h"
-#include "platform/device.h"
-#include "platform/runtime.h"
-#include "platform/settings_store.h"
-#include "platform/service_context.h"
+#include "platform/core/debug.h"
+#include "platform/core/runtime.h"
+#include "platform/outside/service_context.h"
+#include "platform/system/assets.h"
+#include "platform/system/audio_backend.h"
+#include "platform/system/clock.h"
+#include "platform/system/device.h"
+#include "platform/system/settings_store.h"
 
 namespace fc {
 
 struct GameOptions {
-  std::optional<std::filesystem::path> dataDir;  // none: an in-memory settings store
+  std::optional<std::filesystem::path> dataDir;  // none: in-memory settings, nothing kept
   std::filesystem::path assetsRoot = Assets::defaultRoot();
   std::optional<std::filesystem::path> remoteConfig;
   std::chrono::milliseconds remoteConfigDelay{0};  // a slow source, for tests
@@ -28,6 +32,8 @@ struct GameOptions {
   bool recordingDevice = false;
   bool echoLog = true;
   bool captureLog = false;
+  // Clients made by the caller, alive longer than the Game; none: the local clients.
+  std::optional<OutsideClients> outside;
 };
 
 // The persistent-data folder: $XDG_DATA_HOME/fifteen-chapters, else
@@ -52,10 +58,6 @@ class Game {
   void setAudio(std::unique_ptr<AudioBackend> audio);
   const GameOptions& options() const { return options_; }
   ServiceContext& services() { return *services_; }
-  // The recording stand-ins of a run without a data folder (nullptr otherwise).
-  class RecordingAnalytics* recordingAnalytics() { return recAnalytics_; }
-  class RecordingSocialSdk* recordingSocial() { return recSocial_; }
-  class FakeRemoteConfig* fakeRemoteConfig() { return fakeRemote_; }
 
   // Builds the startup scene.
   void start();
@@ -69,14 +71,11 @@ class Game {
   std::unique_ptr<Device> device_;
   Assets assets_;
   std::unique_ptr<AudioBackend> audio_;
-  // Outside services: local clients writing to the data folder, or recording stand-ins.
+  // The local clients, when the options hand in none.
   std::unique_ptr<class EventLog> eventLog_;
   std::unique_ptr<RemoteConfig> remoteConfig_;
   std::unique_ptr<AnalyticsService> analytics_;
   std::unique_ptr<SocialSdk> social_;
-  RecordingAnalytics* recAnalytics_ = nullptr;
-  RecordingSocialSdk* recSocial_ = nullptr;
-  FakeRemoteConfig* fakeRemote_ = nullptr;
   std::unique_ptr<ServiceContext> services_;
   std::unique_ptr<Runtime> rt_;
 };

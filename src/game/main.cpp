@@ -20,9 +20,11 @@ int main(int argc, char** argv) {
     return fc::runShotMode(args);
   }
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << "usage: chapters [--data-dir DIR] [--assets DIR] [--remote-config FILE] [--trace]\n"
-                 "       chapters drive [--data-dir DIR] [--assets DIR] [--fps N] [--remote-config FILE]\n"
-                 "       chapters shot --out DIR [--assets DIR]\n";
+    std::cout
+        << "usage: chapters [--data-dir DIR] [--assets DIR] [--remote-config FILE] [--trace]\n"
+           "       chapters drive [--data-dir DIR] [--assets DIR] [--fps N] [--remote-config "
+           "FILE]\n"
+           "       chapters shot --out DIR [--assets DIR]\n";
     return 0;
   }
   const char* display = std::getenv("DISPLAY");

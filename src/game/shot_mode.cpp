@@ -1,16 +1,15 @@
 #include "game/shot_mode.h"
 
-#include "game/test_card.h"
-
 #include <filesystem>
 #include <iostream>
 
 #include "frame/menu_manager.h"
 #include "game/command_line.h"
 #include "game/driver.h"
-#include "platform/arabic_shaper.h"
-#include "platform/image.h"
-#include "platform/text.h"
+#include "game/test_card.h"
+#include "platform/text/arabic_shaper.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace fc {
 
@@ -44,8 +43,8 @@ Object* buildTestCard(Runtime& rt, Object* parent) {
     }
     Text* label = addText(rt, card, std::string("Label ") + s.language, {60, y, 960, 34}, name, 26,
                           {150, 110, 120, 255}, HAlign::Left);
-    Text* body = addText(rt, card, s.language, {60, y + 38, 960, 110}, text, 38,
-                         {50, 40, 60, 255}, HAlign::Left);
+    Text* body = addText(rt, card, s.language, {60, y + 38, 960, 110}, text, 38, {50, 40, 60, 255},
+                         HAlign::Left);
     label->setRightToLeft(s.arabic);
     body->setRightToLeft(s.arabic);
     y += s.arabic ? 200 : 160;
@@ -68,7 +67,8 @@ int runShotMode(const std::vector<std::string>& args) {
     std::cerr << "chapters shot: cannot make " << out << ": " << ec.message() << "\n";
     return 1;
   }
-  Driver::Options o;  // no data folder: the player's saves are not touched
+  // No data folder: the saves are not touched, and the local outside clients keep nothing.
+  Driver::Options o;
   o.echoLog = true;
   if (auto a = cl.value("--assets")) o.assetsRoot = *a;
   Driver d(o);

@@ -5,8 +5,8 @@
 
 #include "game/command_line.h"
 #include "game/game.h"
-#include "platform/sdl_audio_backend.h"
-#include "platform/window.h"
+#include "platform/audio/sdl_audio_backend.h"
+#include "platform/render/window.h"
 
 namespace fc {
 
@@ -27,8 +27,8 @@ int runWindow(const std::vector<std::string>& args) {
     return 2;
   }
   GameOptions o;
-  o.dataDir = cl.value("--data-dir") ? std::filesystem::path(*cl.value("--data-dir"))
-                                     : defaultDataDir();
+  o.dataDir =
+      cl.value("--data-dir") ? std::filesystem::path(*cl.value("--data-dir")) : defaultDataDir();
   if (auto a = cl.value("--assets")) o.assetsRoot = *a;
   if (auto r = cl.value("--remote-config")) o.remoteConfig = *r;
   Game game(o);

@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "platform/debug.h"
-#include "platform/object.h"
-#include "platform/runtime.h"
-#include "platform/service_context.h"
+#include "platform/core/debug.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/outside/service_context.h"
 #include "services/remote_values.h"
 
 namespace fc {

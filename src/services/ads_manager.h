@@ -19,8 +19,8 @@
 
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace fc {
 

@@ -1,13 +1,12 @@
 #include "services/custom_analytics.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "frame/game_manager.h"
 #include "frame/persistent_data.h"
-#include "platform/runtime.h"
-
-#include <exception>
-#include <string>
+#include "platform/core/runtime.h"
 
 namespace fc {
 

@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-#include "platform/service_context.h"
+#include "platform/outside/service_context.h"
 
 namespace fc {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 
 namespace fc {
 

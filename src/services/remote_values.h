@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/remote_config.h"
-#include "platform/service_context.h"
+#include "platform/outside/remote_config.h"
+#include "platform/outside/service_context.h"
+#include "platform/system/clock.h"
 
 namespace fc {
 

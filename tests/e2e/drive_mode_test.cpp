@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/debug.h"
-#include "platform/sqlite_settings_store.h"
+#include "platform/core/debug.h"
+#include "platform/system/sqlite_settings_store.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
 
@@ -58,14 +58,15 @@ TEST(DriveMode, AStoredDressSurvivesARestart) {
 
 TEST(DriveMode, BadLinesAreNamedAndSkipped) {
   ScratchDir dir;
-  ProcessResult r = drive(dir.path(),
-                          "advance soon\nfly away\ncall Nowhere PushMenu\nset-int K x\n"
-                          "advance 0.2\ncall MenuManager PushMenu:LevelSelection\nadvance 0.1\ndump\n");
+  ProcessResult r =
+      drive(dir.path(),
+            "advance soon\nfly away\ncall Nowhere PushMenu\nset-int K x\n"
+            "advance 0.2\ncall MenuManager PushMenu:LevelSelection\nadvance 0.1\ndump\n");
   ASSERT_EQ(r.exitCode, 0);
-  for (const char* line : {"drive: line 1: advance takes a number of seconds, not 'soon'",
-                           "drive: line 2: unknown command 'fly'",
-                           "drive: line 3: no object at 'Nowhere'",
-                           "drive: line 4: set-int takes a 32-bit integer, not 'x'"})
+  for (const char* line :
+       {"drive: line 1: advance takes a number of seconds, not 'soon'",
+        "drive: line 2: unknown command 'fly'", "drive: line 3: no object at 'Nowhere'",
+        "drive: line 4: set-int takes a 32-bit integer, not 'x'"})
     EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
   auto dumps = jsonLines(r.out);
   ASSERT_EQ(dumps.size(), 1u);
@@ -86,13 +87,15 @@ TEST(DriveMode, RemoteConfigurationFetchOutcomesAreLogged) {
   std::ofstream(source) << R"({"AdDelay": 12.5})";
   ProcessResult ok = drive(other.path(), "advance 0.5\nwait-log Remote data loaded\n",
                            {"--remote-config", source.string()});
-  EXPECT_NE(ok.err.find("RemoteConfig::Fetch completed successfully!"), std::string::npos) << ok.err;
+  EXPECT_NE(ok.err.find("RemoteConfig::Fetch completed successfully!"), std::string::npos)
+      << ok.err;
 }
 
 TEST(DriveMode, PauseAndResumeReachTheGameAndItsServices) {
   ScratchDir dir;
-  ProcessResult r = drive(dir.path(), "advance 0.5\npause\nadvance 0.2\nresume\nadvance 0.2\n"
-                                      "pause\nadvance 0.2\n");
+  ProcessResult r = drive(dir.path(),
+                          "advance 0.5\npause\nadvance 0.2\nresume\nadvance 0.2\n"
+                          "pause\nadvance 0.2\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   // One app activation at start, one on the resume, none on the pauses.
   std::ifstream in(dir.path() / "events.jsonl");

@@ -2,17 +2,17 @@
 // source and the events file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "game/driver.h"
-#include "platform/config_value.h"
-#include "platform/debug.h"
-#include "platform/fake_services.h"
+#include "platform/core/debug.h"
+#include "platform/outside/config_value.h"
 #include "services/ads_manager.h"
 #include "services/custom_analytics.h"
 #include "services/remote_values.h"
+#include "support/fake_services.h"
 #include "support/scratch_dir.h"
-
-#include <chrono>
-#include <thread>
 
 namespace fc::test {
 namespace {
@@ -50,20 +50,23 @@ TEST(ServicesInTheGame, FetchedValuesAnswerAfterStartUp) {
 }
 
 TEST(ServicesInTheGame, OneAdManagerPerRunStartsTheRemoteValuesOnce) {
-  Driver d({});
+  FakeClients fakes;
+  Driver::Options o;
+  o.outside = fakes.clients();
+  Driver d(o);
   d.advance(0.5);
   EXPECT_EQ(d.log().count("RemoteConfig::Fetching data..."), 1u);
-  EXPECT_EQ(d.game().recordingSocial()->activations, 1);
+  EXPECT_EQ(fakes.social.activations, 1);
   d.rt().loadScene(0);  // the startup scene again, with its own ad manager
   d.advance(0.5);
   EXPECT_EQ(d.log().count("RemoteConfig::Fetching data..."), 1u);
-  EXPECT_EQ(d.game().recordingSocial()->activations, 1);
+  EXPECT_EQ(fakes.social.activations, 1);
   d.pause();
   d.advance(0.1);
-  EXPECT_EQ(d.game().recordingSocial()->activations, 1);
+  EXPECT_EQ(fakes.social.activations, 1);
   d.resume();
   d.advance(0.1);
-  EXPECT_EQ(d.game().recordingSocial()->activations, 2);
+  EXPECT_EQ(fakes.social.activations, 2);
 }
 
 TEST(ServicesInTheGame, ASlowSourceDoesNotHoldTheFrames) {
@@ -102,8 +105,9 @@ std::string eventsAfterARun(int consentWithdrawn) {
 
 TEST(ServicesInTheGame, EventsReachTheEventsFileOnlyWithConsent) {
   std::string given = eventsAfterARun(0);
-  for (const char* part : {R"("service":"analytics","name":"Home")", R"("service":"social","name":"Home")",
-                           R"("name":"chapter_started_3")", R"("ChapterNo":"3")"})
+  for (const char* part :
+       {R"("service":"analytics","name":"Home")", R"("service":"social","name":"Home")",
+        R"("name":"chapter_started_3")", R"("ChapterNo":"3")"})
     EXPECT_NE(given.find(part), std::string::npos) << part << "\n" << given;
   std::string withdrawn = eventsAfterARun(1);
   EXPECT_EQ(withdrawn.find(R"("service":"analytics")"), std::string::npos) << withdrawn;

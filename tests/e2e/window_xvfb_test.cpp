@@ -1,7 +1,8 @@
 // The real program in a real window under Xvfb: it opens, draws, takes a click at the right
-// place of the canvas and closes cleanly when asked to quit.
-#include <gtest/gtest.h>
+// place of the canvas and, asked to quit, tells the game it goes to the background, runs one
+// more frame and exits cleanly.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,6 +71,11 @@ class Child {
     return -1;
   }
   void signal(int sig) { kill(pid_, sig); }
+  bool running() {
+    int status = 0;
+    if (!exited_ && waitpid(pid_, &status, WNOHANG) == pid_) exited_ = true;
+    return !exited_;
+  }
 
  private:
   pid_t pid_ = -1;
@@ -81,21 +87,38 @@ std::string xdotool(const std::string& display, std::vector<std::string> args) {
   return runProgram("/usr/bin/env", args, "").out;
 }
 
-TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
+// Ended by SIGTERM (as a desktop asks a program to quit) or SIGINT (Ctrl+C in a terminal).
+class WindowUnderXvfb : public testing::TestWithParam<int> {};
+
+TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) {
   ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
   ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
   ScratchDir dir;
-  const std::string display = ":" + std::to_string(100 + getpid() % 800);
-  Child xvfb({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+  // The server picks a free display and writes its number once it takes connections (other
+  // test runs on this machine may have servers of their own).
+  Child xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
              dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started());
-  // Wait for the server to take connections.
+  std::string display;
+  std::smatch m;
+  for (int i = 0; i < 400 && display.empty(); ++i) {
+    std::string out = dir.read("xvfb.log");
+    if (std::regex_search(out, m, std::regex(R"((^|\n)(\d+)\n)")))
+      display = std::string(":") + m[2].str();
+    else
+      std::this_thread::sleep_for(25ms);
+  }
+  ASSERT_FALSE(display.empty()) << dir.read("xvfb.log");
   bool up = false;
   for (int i = 0; i < 200 && !up; ++i) {
     up = !xdotool(display, {"getdisplaygeometry"}).empty();
     if (!up) std::this_thread::sleep_for(25ms);
   }
   ASSERT_TRUE(up) << dir.read("xvfb.log");
+  auto logs = [&] {
+    return "game:\n" + dir.read("game.log") + "Xvfb on " + display +
+           (xvfb.running() ? " (running):\n" : " (ended):\n") + dir.read("xvfb.log");
+  };
 
   Child game({FC_CHAPTERS_BIN, "--data-dir", (dir / "data").string(), "--trace"},
              // The X, D-Bus and GL driver libraries keep memory until exit (a sanitizer build
@@ -110,16 +133,16 @@ TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
     id = xdotool(display, {"search", "--name", "Fifteen Chapters"});
     if (id.empty()) std::this_thread::sleep_for(25ms);
   }
-  ASSERT_FALSE(id.empty()) << dir.read("game.log");
+  ASSERT_FALSE(id.empty()) << logs();
   id = id.substr(0, id.find('\n'));
   // The first frame.
-  for (int i = 0; i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
+  for (int i = 0;
+       i < 400 && dir.read("game.log").find("Window: frame 1 drawn") == std::string::npos; ++i)
     std::this_thread::sleep_for(25ms);
-  ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos) << dir.read("game.log");
+  ASSERT_NE(dir.read("game.log").find("Window: frame 1 drawn"), std::string::npos) << logs();
 
   // A click at the middle of the window is the middle of the canvas.
   std::string geometry = xdotool(display, {"getwindowgeometry", id});
-  std::smatch m;
   ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
   int w = std::stoi(m[1]), h = std::stoi(m[2]);
   xdotool(display, {"mousemove", "--window", id, std::to_string(w / 2), std::to_string(h / 2)});
@@ -135,10 +158,21 @@ TEST(WindowUnderXvfb, OpensDrawsTakesAClickAndClosesCleanly) {
   EXPECT_NEAR(std::stoi(m[1]), 540, 4);
   EXPECT_NEAR(std::stoi(m[2]), 960, 4);
 
-  game.signal(SIGTERM);  // as a desktop asks a program to quit
-  EXPECT_EQ(game.waitExit(10s), 0) << dir.read("game.log");
+  game.signal(GetParam());
+  EXPECT_EQ(game.waitExit(10s), 0) << logs();
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
+  // The components heard the pause once, in a frame run after the signal.
+  log = dir.read("game.log");
+  std::size_t pauses = 0;
+  for (std::size_t at = 0; (at = log.find("Window: onApplicationPause(true)", at)) != log.npos;
+       ++at)
+    ++pauses;
+  EXPECT_EQ(pauses, 1u) << log;
+  EXPECT_LT(log.find("Window: pointer down"), log.find("Window: onApplicationPause(true)"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowUnderXvfb, testing::Values(SIGTERM, SIGINT),
+                         [](const auto& c) { return c.param == SIGTERM ? "Term" : "Int"; });
 
 }  // namespace
 }  // namespace fc::test

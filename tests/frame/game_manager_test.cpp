@@ -1,11 +1,10 @@
 // The game manager's creation and start, level data, scene operations and the typed
 // persistent data, on the real scenes and templates.
-#include "support/game_fixture.h"
-
 #include "frame/level_data.h"
 #include "frame/settings_keys.h"
-#include "platform/debug.h"
-#include "platform/settings_store.h"
+#include "platform/core/debug.h"
+#include "platform/system/settings_store.h"
+#include "support/game_fixture.h"
 
 namespace fc::test {
 namespace {
@@ -28,14 +27,12 @@ TEST_F(GameManagerTest, StartWritesTheDressDefaultAndMarksTheUiDirtyForTwoSecond
 TEST_F(GameManagerTest, KeptAcrossLoadsAndALaterCopyRemovesItself) {
   gm().currentLevelID = 7;
   GameManager* first = &gm();
-  // A scene that carries its own game manager (with another initial state) and the main
-  // scene's objects.
+  // A scene that carries its own game manager (with another initial state, set before it
+  // wakes: a scene wakes when it is built) and the main scene's objects.
   d.rt().registerScene(5, "WithSecondManager", [](Runtime& rt) {
-    rt.beginBuild();
     Object* o = rt.createObject("GameManager2");
     o->setTag("GameManager");
     o->addComponent<GameManager>()->initialState = G::SynopsisPanel;
-    rt.endBuild();
     Object* canvas = rt.createObject("Canvas");
     canvas->setTag("Canvas");
   });
@@ -145,7 +142,8 @@ TEST_F(GameManagerTest, GemTotalRefreshesTheScreenThatShowsIt) {
   pd().Total_Gems(23);
   gm().currentState = G::GameplayScreen;
   pd().Total_Gems(27);
-  EXPECT_EQ(refreshed, (std::vector<std::pair<G, int>>{{G::LevelSelection, 23}, {G::GameplayScreen, 27}}));
+  EXPECT_EQ(refreshed,
+            (std::vector<std::pair<G, int>>{{G::LevelSelection, 23}, {G::GameplayScreen, 27}}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Menu navigation through the real main scene and screen templates.
+#include "platform/core/debug.h"
 #include "support/game_fixture.h"
-
-#include "platform/debug.h"
 
 namespace fc::test {
 namespace {
@@ -59,7 +58,8 @@ TEST_F(Navigation, PushingTheTopStateAgain) {
   EXPECT_FALSE(first);  // hidden = destroyed; a new screen starts afresh
   Ref<Object> second = screen(G::LevelSelection)->ref();
   EXPECT_TRUE(second);
-  EXPECT_EQ(stack(), (std::vector<std::string>{"LoadingPanel", "LevelSelection", "LevelSelection"}));
+  EXPECT_EQ(stack(),
+            (std::vector<std::string>{"LoadingPanel", "LevelSelection", "LevelSelection"}));
   mm().PopMenu();
   d.advance(0.1);
   EXPECT_FALSE(second);
@@ -126,7 +126,8 @@ TEST_F(Navigation, DriveModeCallsReachTheMenuManager) {
   EXPECT_TRUE(d.call("MenuManager", "PushMenu:OptOutPopup"));
   d.advance(0.1);
   nlohmann::json j = d.dump();
-  EXPECT_EQ(j["navigationStack"], nlohmann::json({"LoadingPanel", "LevelSelection", "OptOutPopup"}));
+  EXPECT_EQ(j["navigationStack"],
+            nlohmann::json({"LoadingPanel", "LevelSelection", "OptOutPopup"}));
   EXPECT_EQ(j["screens"], nlohmann::json({"LevelSelectionPanel", "OptOutPopup"}));
   EXPECT_TRUE(d.call("OptOutPopup", "BackBtnPressed"));
   d.advance(0.1);

@@ -6,7 +6,7 @@
 #include "frame/game_manager.h"
 #include "frame/menu_manager.h"
 #include "game/driver.h"
-#include "platform/layouts.h"
+#include "platform/layout/layouts.h"
 
 namespace fc::test {
 namespace {
@@ -35,7 +35,7 @@ TEST(ObjectsMode, ScreensAreShownByActivationAndStartOnce) {
   d.rt().registerClass<CountingMenu, BaseMenu>("CountingMenu");
   auto doc = nlohmann::json::parse(kScene);
   d.rt().registerScene(9, "ObjectsScene", [doc](Runtime& rt) {
-    for (const auto& e : doc["objects"]) rt.layouts().buildFrom(e, "ObjectsScene.json", nullptr);
+    for (const auto& e : doc["objects"]) Layouts::of(rt).buildFrom(e, "ObjectsScene.json", nullptr);
   });
   gStarts = 0;
   d.rt().startWithScene(9);

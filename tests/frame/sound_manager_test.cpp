@@ -1,8 +1,8 @@
 // The sound manager of the startup scene on the recording audio backend.
-#include "support/game_fixture.h"
-
 #include "frame/sound_manager.h"
-#include "platform/audio_backend.h"
+
+#include "platform/system/audio_backend.h"
+#include "support/game_fixture.h"
 
 namespace fc::test {
 namespace {
@@ -28,6 +28,22 @@ TEST_F(SoundManagerTest, PlayingTheSameMusicAgainRestartsIt) {
   EXPECT_TRUE(audio().isPlaying(Music));
 }
 
+TEST_F(SoundManagerTest, AClipWithoutASoundFileChangesNothing) {
+  sm().Play_BGM(sm().mainBgm);
+  sm().Play_OneShot(sm().oneShotClips.at(0));
+  d.advance(1);
+  d.log().clear();
+  sm().Play_BGM("Sounds/NoSuchTheme");
+  sm().Play_OneShot("Sounds/NoSuchEffect");
+  EXPECT_EQ(audio().clip(Music), "Sounds/MenuTheme");
+  EXPECT_TRUE(audio().isPlaying(Music));
+  EXPECT_NEAR(audio().position(Music), 1, 0.05);  // not restarted either
+  EXPECT_EQ(audio().clip(Effects), sm().oneShotClips.at(0));
+  EXPECT_EQ(d.log().lines(),
+            (std::vector<std::string>{"SoundManager: no sound clip 'Sounds/NoSuchTheme'",
+                                      "SoundManager: no sound clip 'Sounds/NoSuchEffect'"}));
+}
+
 TEST_F(SoundManagerTest, ASecondEffectCutsTheFirst) {
   sm().Play_OneShot(sm().oneShotClips.at(0));
   sm().Play_OneShot(sm().oneShotClips.at(1));
@@ -47,6 +63,19 @@ TEST_F(SoundManagerTest, MutedMusicGoesOnSilently) {
   EXPECT_NEAR(audio().position(Music), 11, 0.05);  // heard 10 s further on
   sm().SetBGMVolume(0.25f);
   EXPECT_EQ(audio().volume(Music), 0.25f);
+}
+
+TEST_F(SoundManagerTest, ASecondSoundManagerLeavesTheSoundAsTheKeptOneSetIt) {
+  sm().Play_BGM(sm().mainBgm);
+  sm().MutesAllSounds();
+  sm().SetBGMVolume(0.5f);             // muted still: heard at 0
+  d.rt().instantiate("SoundManager");  // its channels wake unmuted at full volume
+  d.advance(0.1);
+  EXPECT_EQ(d.rt().countWithTag("SoundManager"), 1);
+  EXPECT_EQ(audio().volume(Music), 0.0f);
+  EXPECT_EQ(audio().volume(Effects), 0.0f);
+  sm().UnmutesAllSounds();
+  EXPECT_EQ(audio().volume(Music), 0.5f);
 }
 
 TEST_F(SoundManagerTest, ASecondSoundManagerRemovesItselfInItsFirstFrame) {

@@ -1,10 +1,11 @@
 // Every layout of the game builds without an error, and a broken layout names its file and
 // the place of the fault.
+#include "platform/layout/layouts.h"
+
 #include <gtest/gtest.h>
 
 #include "game/driver.h"
-#include "platform/debug.h"
-#include "platform/layouts.h"
+#include "platform/core/debug.h"
 #include "support/scratch_dir.h"
 
 namespace fc::test {
@@ -18,7 +19,7 @@ Driver::Options unstarted() {
 
 TEST(Layouts, EveryLayoutOfTheGameBuilds) {
   Driver d(unstarted());
-  auto all = d.rt().layouts().all();
+  auto all = Layouts::of(d.rt()).all();
   ASSERT_GT(all.size(), 20u);
   for (const std::string& path : all) {
     if (path.rfind("Scenes/", 0) == 0) continue;
@@ -56,7 +57,7 @@ TEST(Layouts, FaultsNameTheFileAndThePlace) {
   ScratchDir dir;
   for (const auto& c : cases) {
     Driver d(unstarted());
-    d.rt().layouts().addSearchDir(dir.path());
+    Layouts::of(d.rt()).addSearchDir(dir.path());
     dir.write("Broken.json", c.text);
     try {
       d.rt().instantiate("Broken");

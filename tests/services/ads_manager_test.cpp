@@ -5,21 +5,20 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/debug.h"
-#include "platform/event_log.h"
-#include "platform/fake_services.h"
-#include "support/fake_services.h"
-#include "platform/local_social_sdk.h"
-#include "platform/runtime.h"
+#include "platform/core/debug.h"
+#include "platform/core/runtime.h"
+#include "platform/outside/event_log.h"
+#include "platform/outside/local_social_sdk.h"
 #include "services/remote_values.h"
+#include "support/fake_services.h"
 #include "support/scratch_dir.h"
 
-namespace fc {
+namespace fc::test {
 namespace {
 
 // Both scenes carry an ad manager, as a scene of the layout would; only the first of the run
 // may live.
-class AdsManagerTest : public testing::Test, protected test::FakeServices {
+class AdsManagerTest : public testing::Test, protected FakeServices {
  protected:
   AdsManagerTest() : rt(debug) {
     debug.setEcho(false);
@@ -183,4 +182,4 @@ TEST(AdsManagerLocal, TheLocalSdkActivatesOneFrameAfterItsInit) {
 }
 
 }  // namespace
-}  // namespace fc
+}  // namespace fc::test

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "platform/event_log.h"
-#include "platform/fake_services.h"
+#include "platform/outside/event_log.h"
+#include "platform/outside/local_social_sdk.h"
+#include "support/case_name.h"
 #include "support/fake_services.h"
-#include "platform/local_social_sdk.h"
 #include "support/scratch_dir.h"
 
-namespace fc {
+namespace fc::test {
 namespace {
 
 using AppEvent = RecordingSocialSdk::AppEvent;
@@ -38,7 +38,7 @@ const Call kCalls[] = {
      {"Chapter_3_Pause", 1.0f, {}}},
 };
 
-class CustomAnalyticsTest : public testing::TestWithParam<Call>, protected test::FakeServices {
+class CustomAnalyticsTest : public testing::TestWithParam<Call>, protected FakeServices {
  protected:
   CustomAnalyticsTest() {
     debug.setEcho(false);
@@ -72,7 +72,7 @@ TEST_P(CustomAnalyticsTest, AFailingSocialSdkCostsOneLogLineAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CustomAnalyticsTest, testing::ValuesIn(kCalls),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // The real local SDK refuses events before its initialisation has completed; the caller goes on.
 TEST(CustomAnalyticsLocal, AnSdkNotYetInitialisedDoesNotStopTheCaller) {
@@ -93,4 +93,4 @@ TEST(CustomAnalyticsLocal, AnSdkNotYetInitialisedDoesNotStopTheCaller) {
 }
 
 }  // namespace
-}  // namespace fc
+}  // namespace fc::test

@@ -4,18 +4,18 @@
 
 #include <thread>
 
-#include "platform/fake_services.h"
+#include "platform/outside/local_remote_config.h"
+#include "support/case_name.h"
 #include "support/fake_services.h"
-#include "platform/local_remote_config.h"
 #include "support/scratch_dir.h"
 
-namespace fc {
+namespace fc::test {
 namespace {
 
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-class RemoteValuesTest : public testing::Test, protected test::FakeServices {
+class RemoteValuesTest : public testing::Test, protected FakeServices {
  protected:
   RemoteValuesTest() {
     debug.setEcho(false);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                              kSuccess,
                              {"RemoteConfig::Fetch canceled.", kLoaded},
                              true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(RemoteValuesTest, AFetchEndingLaterOnAnotherThreadIsHandledThen) {
   config.holdFetches(true);
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DelayCase{"UnreadableCountsAs60After", "soon", 60001ms, true},
                     DelayCase{"NotANumberCountsAs60", "nan", 61s, true},
                     DelayCase{"EmptyCountsAs60", "", 59s, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(RemoteValuesTest, AnUnreadableDelayIsLoggedAsTheDefault) {
   config.holdFetches(true);
@@ -279,4 +279,4 @@ TEST(RemoteValuesLocal, AFetchedDelayAnswersAfterTheWorkerHasActivatedIt) {
 }
 
 }  // namespace
-}  // namespace fc
+}  // namespace fc::test

@@ -1,4 +1,5 @@
-// A headless game on the real layouts, with an in-memory settings store and a captured log.
+// A headless game on the real layouts, with an in-memory settings store, a captured log and
+// recording outside services.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,15 +8,17 @@
 #include "frame/menu_manager.h"
 #include "frame/persistent_data.h"
 #include "game/driver.h"
+#include "support/fake_services.h"
 
 namespace fc::test {
 
 class GameFixture : public ::testing::Test {
  protected:
   explicit GameFixture(bool start = true) : d(options(start)) {}
-  static Driver::Options options(bool start) {
+  Driver::Options options(bool start) {
     Driver::Options o;
     o.start = start;
+    o.outside = fakes.clients();
     return o;
   }
   GameManager& gm() { return *GameManager::Instance(d.rt()); }
@@ -35,6 +38,7 @@ class GameFixture : public ::testing::Test {
     Object* o = screen(g);
     return o && o->activeInHierarchy() && !o->destroyPending();
   }
+  FakeClients fakes;  // before the game that uses them
   Driver d;
 };
 

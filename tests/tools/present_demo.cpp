@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/arabic_shaper.h"
-#include "platform/assets.h"
-#include "platform/debug.h"
-#include "platform/image.h"
-#include "platform/layouts.h"
-#include "platform/object.h"
-#include "platform/renderer.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/debug.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/layout/layouts.h"
+#include "platform/render/renderer.h"
+#include "platform/system/assets.h"
+#include "platform/text/arabic_shaper.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -83,9 +83,13 @@ int main(int argc, char** argv) {
            {"pos", {40, 0}},
            {"size", {720, 120}},
            {"components",
-            {{{"type", "Text"}, {"text", text}, {"fontSize", 46}, {"color", "#fff8f3"},
-              {"bold", true}, {"rtl", rtl}}}}}}}};
-    rt.layouts().buildFrom(doc, "demo.json", nullptr);
+            {{{"type", "Text"},
+              {"text", text},
+              {"fontSize", 46},
+              {"color", "#fff8f3"},
+              {"bold", true},
+              {"rtl", rtl}}}}}}}};
+    fc::Layouts::of(rt).buildFrom(doc, "demo.json", nullptr);
     y += 150;
   }
   fc::Object* badge = sprite(rt, "Badge", "Ui/DialogBox", {700, 40, 340, 150});

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/debug.h"
-#include "platform/sqlite_settings_store.h"
+#include "platform/core/debug.h"
+#include "platform/system/sqlite_settings_store.h"
 #include "settings_sequence.h"
 
 int main(int argc, char** argv) {

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "game/test_card.h"
-#include "platform/arabic_shaper.h"
-#include "platform/debug.h"
-#include "platform/font_library.h"
-#include "platform/text_renderer.h"
-
+#include "platform/core/debug.h"
+#include "platform/render/font_library.h"
+#include "platform/render/text_renderer.h"
+#include "platform/text/arabic_shaper.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -26,8 +25,8 @@ int main(int argc, char** argv) {
   fc::ArabicShaper shaper;
 
   const int width = 1080, height = 1920;
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* canvas =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
   if (canvas == nullptr || renderer == nullptr) {
     std::fprintf(stderr, "no software renderer: %s\n", SDL_GetError());
@@ -81,7 +80,8 @@ int main(int argc, char** argv) {
   mixed.colour = {120, 40, 80, 255};
   y += 10;
   y += draw("Kate " + fc::ArabicShaper::toDisplayForm(shaper.shape("كيت")) + "凯特 — Ğ ł Ж 15",
-            mixed, 60, y) + 30;
+            mixed, 60, y) +
+       30;
 
   fc::TextStyle para = body;
   para.rightToLeft = true;

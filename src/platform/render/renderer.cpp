@@ -1,0 +1,309 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/debug.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/system/assets.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace fc {
+namespace {
+
+constexpr std::size_t kMaxRoundedRects = 64;
+
+int roundPx(float v) {
+  return static_cast<int>(std::lround(v));
+}
+
+Uint8 scaledAlpha(std::uint8_t a, float alpha) {
+  return static_cast<Uint8>(std::clamp(std::lround(a * alpha), 0L, 255L));
+}
+
+}  // namespace
+
+Renderer::Renderer(Runtime& rt, const Assets& assets, Debug& debug, int width, int height)
+    : rt_(rt), assets_(assets), debug_(debug), fonts_(debug), text_(fonts_, debug), images_(debug) {
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+  if (surface_) target_ = SDL_CreateSoftwareRenderer(surface_.get());
+  if (target_ == nullptr) {
+    debug_.Log(std::string("Renderer: no software renderer: ") + SDL_GetError());
+  }
+  ownsTarget_ = true;
+}
+
+Renderer::Renderer(Runtime& rt, const Assets& assets, Debug& debug, SDL_Renderer* target)
+    : rt_(rt),
+      assets_(assets),
+      debug_(debug),
+      target_(target),
+      fonts_(debug),
+      text_(fonts_, debug),
+      images_(debug) {}
+
+Renderer::~Renderer() {
+  // Textures go before the renderer that made them.
+  rounded_.clear();
+  text_.clearTextures();
+  images_.clear();
+  if (ownsTarget_ && target_ != nullptr) SDL_DestroyRenderer(target_);
+}
+
+Renderer::Viewport Renderer::viewport() const {
+  int w = 0, h = 0;
+  if (target_ != nullptr) SDL_GetRendererOutputSize(target_, &w, &h);
+  Viewport v;
+  v.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  v.w = roundPx(kCanvasWidth * v.scale);
+  v.h = roundPx(kCanvasHeight * v.scale);
+  v.x = (w - v.w) / 2;
+  v.y = (h - v.h) / 2;
+  return v;
+}
+
+Vec2 Renderer::toCanvas(Vec2 p) const {
+  const Viewport v = viewport();
+  if (v.scale <= 0) return {};
+  return {(p.x - v.x) / v.scale, (p.y - v.y) / v.scale};
+}
+
+SDL_Rect Renderer::toPixels(const Rect& r) const {
+  // The size rounds on its own, not as the difference of two rounded edges: an object then
+  // has the same pixel size wherever it stands, so its picture is made once, and ahead of
+  // time by prepareSprites().
+  return SDL_Rect{roundPx(view_.x + r.x * view_.scale), roundPx(view_.y + r.y * view_.scale),
+                  roundPx(r.w * view_.scale), roundPx(r.h * view_.scale)};
+}
+
+bool Renderer::drawIfChanged() {
+  if (target_ == nullptr) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(target_, &w, &h);
+  if (rt_.visualVersion() == drawnVersion_ && w == drawnW_ && h == drawnH_ && !followUp_) {
+    images_.uploadPrepared(target_);
+    return false;
+  }
+  draw();
+  return true;
+}
+
+void Renderer::draw() {
+  if (target_ == nullptr) return;
+  render();
+  SDL_RenderPresent(target_);
+}
+
+void Renderer::render() {
+  images_.uploadPrepared(target_);
+  view_ = viewport();
+  SDL_GetRendererOutputSize(target_, &drawnW_, &drawnH_);
+  drawnVersion_ = rt_.visualVersion();
+  wantFollowUp_ = false;
+  seenNow_.clear();
+
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+  SDL_RenderClear(target_);
+  const SDL_Rect canvas{view_.x, view_.y, view_.w, view_.h};
+  SDL_RenderSetClipRect(target_, &canvas);
+  for (const Object* root : rt_.roots()) drawObject(*root);
+  SDL_RenderSetClipRect(target_, nullptr);
+
+  seen_.swap(seenNow_);
+  followUp_ = wantFollowUp_;
+  ++frames_;
+}
+
+void Renderer::drawObject(const Object& o) {
+  if (!o.activeInHierarchy() || o.destroyPending()) return;
+  const float alpha = o.worldAlpha();
+  if (alpha <= 0) return;  // alpha multiplies down: the children are invisible too
+  for (const auto& c : o.components()) {
+    if (const auto* img = dynamic_cast<const Image*>(c.get())) {
+      drawImage(o, *img, alpha);
+    } else if (const auto* txt = dynamic_cast<const Text*>(c.get())) {
+      drawText(o, *txt, alpha);
+    }
+  }
+  for (const Object* child : o.children()) drawObject(*child);
+}
+
+Renderer::Seen Renderer::chooseSize(const Object& o, int drawnW, int drawnH, int restW, int restH) {
+  const Handle h = o.handle();
+  const Key key{h.index, h.generation};
+  const Seen now{drawnW, drawnH};
+  seenNow_[key] = now;
+  const auto before = seen_.find(key);
+  const bool steady =
+      before == seen_.end() || (before->second.w == drawnW && before->second.h == drawnH);
+  if (steady || (drawnW == restW && drawnH == restH)) return now;
+  wantFollowUp_ = true;  // draw once more: if the size holds, it is made at that size then
+  return Seen{restW, restH};
+}
+
+const std::string* Renderer::spritePath(const std::string& sprite) {
+  auto it = spritePaths_.find(sprite);
+  if (it == spritePaths_.end()) {
+    std::optional<std::string> path;
+    if (auto p = assets_.spritePath(sprite)) path = p->string();
+    it = spritePaths_.emplace(sprite, std::move(path)).first;
+    if (!it->second && missingLogged_.insert(sprite).second) {
+      debug_.Log("Image: no sprite '" + sprite + "'");
+    }
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+void Renderer::drawImage(const Object& o, const Image& img, float alpha) {
+  const Color c = img.color();
+  const Uint8 a = scaledAlpha(c.a, alpha);
+  if (a == 0) return;
+  const SDL_Rect px = toPixels(o.worldRect());
+  if (px.w <= 0 || px.h <= 0) return;
+
+  if (img.sprite().empty()) {
+    const int radius = roundPx(img.cornerRadius() * view_.scale);
+    if (radius <= 0) {
+      SDL_SetRenderDrawBlendMode(target_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, a);
+      SDL_RenderFillRect(target_, &px);
+      return;
+    }
+    // A white rounded rectangle made once per size, tinted at each draw.
+    if (SDL_Texture* t = roundedRect(px.w, px.h, radius)) {
+      SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(t, a);
+      SDL_RenderCopy(target_, t, nullptr, &px);
+    }
+    return;
+  }
+
+  const std::string* path = spritePath(img.sprite());
+  if (path == nullptr) return;
+  const int restW = std::max(1, roundPx(o.size().x * view_.scale));
+  const int restH = std::max(1, roundPx(o.size().y * view_.scale));
+  const Seen size = chooseSize(o, px.w, px.h, restW, restH);
+  const auto& image = images_.texture(target_, *path, size.w, size.h,
+                                      img.preserveAspect() ? ImageFit::Contain : ImageFit::Stretch);
+  if (!image.texture) return;
+  SDL_Texture* t = image.texture.get();
+  // Shared by every object drawing it: set everything each time.
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, a);
+  SDL_SetTextureBlendMode(t, image.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(target_, t, nullptr, &px);
+}
+
+void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
+  if (txt.text().empty()) return;
+  const Color c = txt.color();
+  const Uint8 a = scaledAlpha(c.a, alpha);
+  if (a == 0) return;
+  const SDL_Rect px = toPixels(o.worldRect());
+  if (px.w <= 0 || px.h <= 0) return;
+  const int restW = std::max(1, roundPx(o.size().x * view_.scale));
+  const int restH = std::max(1, roundPx(o.size().y * view_.scale));
+  const Seen size = chooseSize(o, px.w, px.h, restW, restH);
+  const float k = static_cast<float>(size.w) / static_cast<float>(restW);  // font scale
+
+  TextStyle style;
+  style.pixelSize = std::max(1, roundPx(txt.fontSize() * view_.scale * k));
+  style.colour = Color{c.r, c.g, c.b, a};
+  style.bold = txt.bold();
+  style.hAlign = txt.hAlign();
+  style.vAlign = txt.vAlign();
+  style.boxWidth = size.w;
+  style.boxHeight = size.h;
+  style.lineSpacing = txt.lineSpacing();
+  style.rightToLeft = txt.rightToLeft();
+  const auto& t = text_.texture(target_, txt.text(), style);
+  if (!t.texture) return;
+  // Drawn at the size it was made for, or stretched from it while the object's size moves.
+  const float sx = static_cast<float>(px.w) / size.w;
+  const float sy = static_cast<float>(px.h) / size.h;
+  const SDL_Rect dst{px.x + roundPx(t.layout.left * sx), px.y + roundPx(t.layout.top * sy),
+                     roundPx(t.layout.width * sx), roundPx(t.layout.height * sy)};
+  SDL_RenderCopy(target_, t.texture.get(), nullptr, &dst);
+}
+
+SDL_Texture* Renderer::roundedRect(int w, int h, int radius) {
+  radius = std::min({radius, w / 2, h / 2});
+  const auto key = std::make_tuple(w, h, radius);
+  if (auto it = rounded_.find(key); it != rounded_.end()) return it->second.get();
+  if (rounded_.size() >= kMaxRoundedRects) rounded_.clear();
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return nullptr;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  if (stride != s->pitch) return nullptr;
+  std::fill_n(static_cast<Uint32*>(s->pixels), static_cast<std::size_t>(s->pitch / 4) * h, 0u);
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
+                                                            CAIRO_FORMAT_ARGB32, w, h, stride);
+  cairo_t* cr = cairo_create(cs);
+  const double r = radius;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, w - r, r, r, -M_PI / 2, 0);
+  cairo_arc(cr, w - r, h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, r, h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(cs);
+  cairo_surface_destroy(cs);
+  // White premultiplied by its coverage: straight alpha is white everywhere.
+  auto* p = static_cast<Uint32*>(s->pixels);
+  for (int i = 0; i < (s->pitch / 4) * h; ++i) p[i] = (p[i] & 0xFF000000u) | 0x00FFFFFFu;
+  TexturePtr t(SDL_CreateTextureFromSurface(target_, s.get()));
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  return rounded_.emplace(key, std::move(t)).first->second.get();
+}
+
+void Renderer::prepareSprites(const std::vector<SpriteRequest>& sprites) {
+  const Viewport v = viewport();
+  std::vector<ImageRequest> requests;
+  for (const SpriteRequest& s : sprites) {
+    const std::string* path = spritePath(s.sprite);
+    if (path == nullptr) continue;
+    requests.push_back(ImageRequest{*path, std::max(1, roundPx(s.size.x * v.scale)),
+                                    std::max(1, roundPx(s.size.y * v.scale)),
+                                    s.preserveAspect ? ImageFit::Contain : ImageFit::Stretch});
+  }
+  images_.prepare(std::move(requests));
+}
+
+bool Renderer::screenshot(const std::string& pngPath) {
+  if (target_ == nullptr) {
+    debug_.Log("Renderer: cannot write " + pngPath + ": nothing to draw on");
+    return false;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(target_, &w, &h);
+  render();  // read back before presenting: a window's back buffer is gone after it
+  bool ok = false;
+  if (surface_) {
+    SDL_RenderFlush(target_);
+    ok = IMG_SavePNG(surface_.get(), pngPath.c_str()) == 0;
+  } else {
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    ok = shot &&
+         SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                              shot->pitch) == 0 &&
+         IMG_SavePNG(shot.get(), pngPath.c_str()) == 0;
+  }
+  SDL_RenderPresent(target_);
+  if (!ok) debug_.Log("Renderer: cannot write " + pngPath + ": " + SDL_GetError());
+  return ok;
+}
+
+}  // namespace fc

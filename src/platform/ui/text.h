@@ -1,0 +1,71 @@
+// Text: a text element. Its text, size, colour, alignment and wrapping width (the object's
+// width) decide what it shows; version() moves whenever one of them changes, so a renderer
+// keeps the rendered texture until then.
+//
+// Right to left: the text is a sequence of pieces separated by spaces, laid out from the
+// right edge of the box in string order (the first piece at the right), wrapping onto the
+// next line when the line is full; each piece is drawn as it stands (already in display order).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/geometry.h"
+
+namespace fc {
+
+template <class T>
+class ClassBuilder;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+template <>
+struct EnumNames<HAlign> {
+  static constexpr const char* what = "align";
+  static constexpr std::pair<HAlign, std::string_view> names[] = {
+      {HAlign::Left, "left"}, {HAlign::Center, "center"}, {HAlign::Right, "right"}};
+};
+template <>
+struct EnumNames<VAlign> {
+  static constexpr const char* what = "valign";
+  static constexpr std::pair<VAlign, std::string_view> names[] = {
+      {VAlign::Top, "top"}, {VAlign::Middle, "middle"}, {VAlign::Bottom, "bottom"}};
+};
+
+class Text : public Component {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(std::string t);
+  int fontSize() const { return fontSize_; }
+  void setFontSize(int s);
+  Color color() const { return color_; }
+  void setColor(Color c);
+  HAlign hAlign() const { return hAlign_; }
+  VAlign vAlign() const { return vAlign_; }
+  void setAlign(HAlign h, VAlign v);
+  bool rightToLeft() const { return rtl_; }
+  void setRightToLeft(bool on);
+  bool bold() const { return bold_; }
+  float lineSpacing() const { return lineSpacing_; }
+  std::uint64_t version() const { return version_; }
+
+  static void describe(ClassBuilder<Text>& c);
+
+ private:
+  friend struct TextFields;
+  void changed();
+  std::string text_;
+  int fontSize_ = 48;
+  Color color_{0, 0, 0, 255};
+  HAlign hAlign_ = HAlign::Center;
+  VAlign vAlign_ = VAlign::Middle;
+  bool rtl_ = false;
+  bool bold_ = false;
+  float lineSpacing_ = 1.15f;
+  std::uint64_t version_ = 1;
+};
+
+}  // namespace fc

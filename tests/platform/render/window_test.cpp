@@ -1,0 +1,135 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/core/debug.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/render/renderer.h"
+#include "platform/system/assets.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace fc {
+namespace {
+
+// Records the calls the runtime makes, in order.
+class Recorder : public Component {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  void update() override { calls->push_back("update"); }
+  void onApplicationPause(bool paused) override { calls->push_back(paused ? "pause" : "resume"); }
+};
+
+// SDL's dummy video driver when there is no display: a window with a framebuffer, and
+// events pushed into its queue as the desktop would send them.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    debug.setEcho(false);
+    debug.setCapture(true);
+    rt.platform().assets = &assets;
+  }
+
+  static void push(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+
+  // False when the window did not open: a failure on a machine set up by tools/deps.sh (Xvfb
+  // is one of its packages, and SDL then always has a video driver), a skip elsewhere.
+  bool opened(const Window& window) {
+    if (window.isOpen()) return true;
+    if (access("/usr/bin/Xvfb", X_OK) == 0) {
+      ADD_FAILURE() << "no window: " << debug.lines().at(0);
+    } else {
+      [] { GTEST_SKIP() << "no video driver"; }();
+    }
+    return false;
+  }
+
+  Debug debug;
+  Assets assets{std::filesystem::path(FC_SOURCE_DIR) / "assets"};
+  Runtime rt{debug};
+};
+
+TEST_F(WindowTest, AClickInTheWindowClicksTheButtonUnderItAndAFrameIsDrawn) {
+  Object* o = rt.createObject("Ok");
+  o->setPosition({540, 1440});  // the lower right quarter of the canvas
+  o->setSize({540, 480});
+  o->addComponent<Image>()->setColor({200, 80, 120, 255});
+  Button* ok = o->addComponent<Button>();
+
+  Window window(rt, assets, debug, {"test", 270, 480});  // a quarter of the canvas
+  if (!opened(window)) return;
+  int turns = 0;
+  // Outside the button, then on it (window points: the canvas point divided by 4).
+  push(SDL_MOUSEBUTTONDOWN, 40, 40);
+  push(SDL_MOUSEBUTTONUP, 40, 40);
+  window.run([&] {
+    if (++turns == 3) {
+      push(SDL_MOUSEBUTTONDOWN, 200, 420);
+      push(SDL_MOUSEBUTTONUP, 200, 420);
+    }
+    return turns > 6;
+  });
+  EXPECT_EQ(ok->clicks(), 1u);
+  EXPECT_GE(window.renderer()->framesDrawn(), 1u);
+}
+
+TEST_F(WindowTest, ClosingItReportsThePauseAndRunsOneMoreFrame) {
+  std::vector<std::string> calls;
+  rt.createObject("Listener")->addComponent<Recorder>()->calls = &calls;
+  Window window(rt, assets, debug, {"test", 270, 480});
+  if (!opened(window)) return;
+  int turns = 0;
+  int result = window.run([&] {
+    if (++turns == 3) {
+      SDL_Event e{};
+      e.type = SDL_QUIT;  // what closing the window, SIGTERM and SIGINT send
+      SDL_PushEvent(&e);
+    }
+    return turns > 20;  // not reached: the quit event ends it
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(turns, 3);
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "pause"), 1);
+  // The pause comes in the last frame's step 1, before its updates.
+  EXPECT_EQ(calls[calls.size() - 2], "pause");
+  EXPECT_EQ(calls.back(), "update");
+}
+
+TEST_F(WindowTest, MinimizedBeforeClosingThePauseIsNotReportedTwice) {
+  std::vector<std::string> calls;
+  rt.createObject("Listener")->addComponent<Recorder>()->calls = &calls;
+  Window window(rt, assets, debug, {"test", 270, 480});
+  if (!opened(window)) return;
+  int turns = 0;
+  window.run([&] {
+    SDL_Event e{};
+    if (++turns == 2) {
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+      SDL_PushEvent(&e);
+    } else if (turns == 4) {
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    }
+    return turns > 20;
+  });
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "pause"), 1);
+  EXPECT_EQ(calls.back(), "update");
+}
+
+}  // namespace
+}  // namespace fc
