@@ -337,6 +337,7 @@ void DialogueManager::stageSpeech() {
     }
     TurnOnCharacter(slot);
     placeFigure(slot);
+    speakerOnLeft_ = true;
   } else if (position == "R") {
     if (isBGLeftAligned) {
       if (MoveTween* t = bg.get()) t->PlayForward();
@@ -344,6 +345,7 @@ void DialogueManager::stageSpeech() {
     }
     TurnOnCharacter(slot);
     placeFigure(slot);
+    speakerOnLeft_ = false;
   }
   // 5. The box's look.
   Image* box = p.current_box.get();
@@ -357,7 +359,8 @@ void DialogueManager::stageSpeech() {
     setShown(p.thinkingLayer, false);
     TurnOffAllCharacters();
   } else if (popupType == "Dialogue") {
-    if (box) box->setSprite(p.speechBox);
+    if (box)
+      box->setSprite(speakerOnLeft_ && !p.speechBoxLeft.empty() ? p.speechBoxLeft : p.speechBox);
     textColour(p.speechTextColor);
     setShown(p.thinkingLayer, false);
   } else if (popupType == "Thinking") {

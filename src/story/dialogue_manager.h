@@ -173,6 +173,7 @@ class DialogueManager : public Component {
   bool breakOwed_ = false;
   bool wrapUpPending_ = false;
   bool inShowDialogue_ = false;
+  bool speakerOnLeft_ = false;  // the figure on stage stands left (the speech box's tail)
   bool playAgain_ = false;
   bool nameDirty_ = true;
 };

@@ -105,6 +105,7 @@ void GamePlayPanel::describe(ClassBuilder<GamePlayPanel>& c) {
       .field("mother", &GamePlayPanel::mother)
       .field("motherExpression", &GamePlayPanel::motherExpression)
       .field("speechBox", &GamePlayPanel::speechBox)
+      .field("speechBoxLeft", &GamePlayPanel::speechBoxLeft)
       .field("thinkingBox", &GamePlayPanel::thinkingBox)
       .field("storyBox", &GamePlayPanel::storyBox)
       .field("current_box", &GamePlayPanel::current_box)

@@ -41,6 +41,7 @@ class GamePlayPanel : public BaseMenu {
       barrtender, barrtenderExpression, caleb, calebExpression, father, fatherExpression, mother,
       motherExpression;
   std::string speechBox, thinkingBox, storyBox;  // the text box looks (sprites)
+  std::string speechBoxLeft;  // the speech look with its tail towards a speaker on the left
   Ref<Image> current_box;
   Ref<Object> mobile;  // the phone; its own image shows the phone screen
   Ref<Object> clockAnimation;

@@ -51,18 +51,21 @@ TEST_F(Stage, ASpeakerStandsAloneOnTheSideTheLineNamesAndTheBackgroundPans) {
   EXPECT_EQ(shownFigures(), std::vector<int>{2});
   EXPECT_EQ(figure(2).position().x, panel().figureLeftX);
   EXPECT_TRUE(dm().isBGLeftAligned);
+  EXPECT_EQ(panel().current_box->sprite(), "Ui/SpeechBoxLeft");  // its tail towards her
   d.advance(0.7);
   EXPECT_EQ(panel().bg->object().position().x, 0);  // the left end
   read();
   EXPECT_EQ(shownFigures(), std::vector<int>{1});
   EXPECT_EQ(figure(1).position().x, panel().figureRightX);
   EXPECT_FALSE(dm().isBGLeftAligned);
+  EXPECT_EQ(panel().current_box->sprite(), "Ui/SpeechBox");
   d.advance(0.7);
   EXPECT_EQ(panel().bg->object().position().x, -1080);  // the right end
   read();
   EXPECT_EQ(shownFigures(), std::vector<int>{3});  // a name outside the table: the heroine
   read();
   EXPECT_EQ(shownFigures(), std::vector<int>{3});
+  EXPECT_EQ(panel().current_box->sprite(), "Ui/SpeechBox");  // the stage and the tail stay
 }
 
 TEST_F(Stage, TheFaceStartsAtOneAndTakesTheLinesExpressionHalfASecondLater) {

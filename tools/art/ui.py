@@ -265,12 +265,18 @@ BOX_W, BOX_H = 1040, 440
 PANEL = (12, 30, 1016, 384)          # x, y, w, h of the text panel inside a box picture
 
 
-def speech_box():
+def speech_box(left=False):
+    """The speech look; its tail points up towards the speaker, on the right by default (the
+    left variant is for a speaker standing on the left)."""
     s = Svg(BOX_W, BOX_H)
     x, y, w, h = PANEL
     r = 46
     tail = P('M', 790, y + 10, 'C', 826, y - 2, 850, y - 18, 860, y - 30,
              'C', 868, y - 14, 880, y - 2, 900, y + 10, 'Z')
+    if left:  # the same tail mirrored about the picture's middle
+        tail = P('M', BOX_W - 790, y + 10, 'C', BOX_W - 826, y - 2, BOX_W - 850, y - 18,
+                 BOX_W - 860, y - 30, 'C', BOX_W - 868, y - 14, BOX_W - 880, y - 2,
+                 BOX_W - 900, y + 10, 'Z')
     soft_shadow(s, x, y, w, h, r, dy=14, spread=18, opacity=0.22)
     s.rect(x, y + 10, w, h, r, fill=CREAM_DARK)
     s.path(tail, fill=WHITE)
@@ -1473,6 +1479,7 @@ def pictures():
     """Name -> SVG text of every interface picture this module draws."""
     out = {
         'SpeechBox': speech_box(),
+        'SpeechBoxLeft': speech_box(left=True),
         'ThinkingBox': thinking_box(),
         'StoryBox': story_box(),
         'NameBox': name_box(),
