@@ -43,6 +43,8 @@ void buildSceneLayout(Runtime& rt, const std::string& path) {
   const nlohmann::json* doc = Layouts::of(rt).document(path);
   if (!doc) throw AssetError("no scene layout '" + path + "'");
   std::string file = Layouts::of(rt).fileOf(path);
+  if (!doc->is_object() || (doc->contains("objects") && !(*doc)["objects"].is_array()))
+    throw LayoutError(file + ": a scene layout is a JSON object with a list of \"objects\"");
   for (const auto& entry : doc->value("objects", nlohmann::json::array()))
     Layouts::of(rt).buildFrom(entry, file, nullptr);
 }
