@@ -24,17 +24,22 @@ std::size_t jsonDepthExceededAt(std::string_view text, std::size_t maxDepth) {
   return std::string_view::npos;
 }
 
-std::string lineAndColumn(std::string_view text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
+TextPlace placeOf(std::string_view text, std::size_t offset) {
+  TextPlace p;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
     if (text[i] == '\n') {
-      ++line;
-      column = 1;
+      ++p.line;
+      p.column = 1;
     } else {
-      ++column;
+      ++p.column;
     }
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return p;
+}
+
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
+  const TextPlace p = placeOf(text, offset);
+  return "line " + std::to_string(p.line) + ", column " + std::to_string(p.column);
 }
 
 std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::size_t maxDepth,

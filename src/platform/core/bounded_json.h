@@ -35,7 +35,12 @@ inline constexpr JsonLimits kLayoutJsonLimits{4 * 1024 * 1024, 256};
 // The byte offset of the first bracket that opens a level deeper than maxDepth, or npos.
 std::size_t jsonDepthExceededAt(std::string_view text, std::size_t maxDepth);
 
-// "line 3, column 5" of a byte offset (both counted from 1).
+// The line and column of a byte offset, both counted from 1, and in words ("line 3, column 5").
+struct TextPlace {
+  std::size_t line = 1;
+  std::size_t column = 1;
+};
+TextPlace placeOf(std::string_view text, std::size_t offset);
 std::string lineAndColumn(std::string_view text, std::size_t offset);
 
 std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::size_t maxDepth,

@@ -43,16 +43,8 @@ namespace {
 
 // "file:3:5" for a byte offset of the file's text.
 std::string filePlace(const fs::path& file, const std::string& text, std::size_t offset) {
-  std::size_t line = 1, col = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      col = 1;
-    } else {
-      ++col;
-    }
-  }
-  return file.string() + ":" + std::to_string(line) + ":" + std::to_string(col);
+  const TextPlace p = placeOf(text, offset);
+  return file.string() + ":" + std::to_string(p.line) + ":" + std::to_string(p.column);
 }
 
 }  // namespace
