@@ -99,6 +99,10 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
     device_ = std::make_unique<DesktopDevice>(debug_);
   }
   rt_ = std::make_unique<Runtime>(debug_);
+  // What could not be saved before gets another try when the game goes to the background.
+  rt_->addPauseListener([this](bool paused) {
+    if (paused) settings_->flush();
+  });
   OutsideClients outside;
   if (options_.outside) {
     outside = *options_.outside;

@@ -293,6 +293,8 @@ void Runtime::sampleInput() {
     for (Handle h : targets)
       if (Component* c = handles_.component(h))
         guarded(c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
+    for (auto& listener : pauseListeners_)
+      guarded(nullptr, "pause listener", [&] { listener(paused); });
   }
 
   input_.pointerPressed = input_.pointerReleased = false;

@@ -5,10 +5,11 @@
 //
 // Frame order (Runtime::step(dt); tests rely on it):
 //   0. clock   time += dt * timeScale; unscaledTime += dt; frame number + 1
-//   1. input   posted calls run; queued pause/resume reported; pointer, back key and typed
-//              text sampled for this frame (one pointer press or release a frame) and handed
-//              to the input router (ui/pointer_input.h: a press and release on one button
-//              clicks it, topmost visible button first)
+//   1. input   posted calls run; queued pause/resume reported (components, then the host's
+//              pause listeners); pointer, back key and typed text sampled for this frame (one
+//              pointer press or release a frame) and handed to the input router
+//              (ui/pointer_input.h: a press and release on one button clicks it, topmost
+//              visible button first)
 //   2. starts  start() of components whose object is active and that have not started
 //   3. updates update() of every started component of an active object
 //   4. delayed delayed calls whose game time has come, in due order (scheduler.h)
@@ -201,6 +202,11 @@ class Runtime {
   void queueBack() { pendingBack_ = true; }
   void queueText(std::string utf8) { pendingText_ += utf8; }
   void queuePause(bool paused) { pendingPause_.push_back(paused); }
+  // The host's own pause work (the settings store's retry of unsaved values), run in step 1
+  // after every component has heard the pause or resume.
+  void addPauseListener(std::function<void(bool paused)> listener) {
+    pauseListeners_.push_back(std::move(listener));
+  }
   void setInputRouter(InputRouter* router) { inputRouter_ = router; }
   // Runs fn in the next frame's step 1. Safe from any thread.
   void post(std::function<void()> fn);
@@ -287,6 +293,7 @@ class Runtime {
   bool pendingBack_ = false;
   std::string pendingText_;
   std::vector<bool> pendingPause_;
+  std::vector<std::function<void(bool)>> pauseListeners_;
   InputRouter* inputRouter_ = nullptr;
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
