@@ -37,6 +37,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -196,9 +197,13 @@ class Runtime {
   // --- the frame ------------------------------------------------------------------------
   void step(double dt);
   const InputState& input() const { return input_; }
-  // Input for the next frame's step 1 (from the window, the drive mode or a test).
+  // Input for the next frame's step 1 (from the window, the drive mode or a test). Step 1
+  // takes one pointer event a frame; at most kMaxPendingPointer wait, and a press that finds
+  // the queue full is dropped with its release (one log line until the queue has emptied).
+  static constexpr std::size_t kMaxPendingPointer = 64;
   void queuePointerDown(Vec2 p);
   void queuePointerUp(Vec2 p);
+  std::size_t pendingPointerEvents() const { return pendingPointer_.size(); }
   void queueBack() { pendingBack_ = true; }
   void queueText(std::string utf8) { pendingText_ += utf8; }
   void queuePause(bool paused) { pendingPause_.push_back(paused); }
@@ -289,7 +294,9 @@ class Runtime {
     bool down;
     Vec2 p;
   };
-  std::vector<PointerEvent> pendingPointer_;
+  std::deque<PointerEvent> pendingPointer_;
+  bool droppingPointer_ = false;  // presses were dropped since the queue was last empty
+  std::size_t releasesToDrop_ = 0;
   bool pendingBack_ = false;
   std::string pendingText_;
   std::vector<bool> pendingPause_;

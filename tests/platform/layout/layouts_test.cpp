@@ -134,11 +134,11 @@ std::string nestedChildren(int levels) {
 
 // T0 includes T1, which includes T2 ... up to T<n>, a plain object.
 std::vector<std::pair<std::string, std::string>> templateChain(int n) {
+  auto t = [](int i) { return std::string("T").append(std::to_string(i)); };
   std::vector<std::pair<std::string, std::string>> files;
   for (int i = 0; i < n; ++i)
-    files.emplace_back("T" + std::to_string(i),
-                       R"({"template": "T)" + std::to_string(i + 1) + R"(", "name": "X"})");
-  files.emplace_back("T" + std::to_string(n), R"({"name": "End"})");
+    files.emplace_back(t(i), R"({"template": ")" + t(i + 1) + R"(", "name": "X"})");
+  files.emplace_back(t(n), R"({"name": "End"})");
   return files;
 }
 
