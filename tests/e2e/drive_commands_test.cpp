@@ -19,6 +19,7 @@ struct Bytes {
   const char* name;
   std::string text;   // as a player could type it, or a stored name could hold it
   std::string shown;  // as the dump shows it
+  friend void PrintTo(const Bytes& b, std::ostream* os) { *os << b.name; }
 };
 
 class DumpOfText : public testing::TestWithParam<Bytes> {};
@@ -55,6 +56,7 @@ struct Advance {
   const char* name;
   const char* seconds;
   bool runs;
+  friend void PrintTo(const Advance& a, std::ostream* os) { *os << a.name; }
 };
 
 class AdvanceSeconds : public testing::TestWithParam<Advance> {};

@@ -119,7 +119,8 @@ struct Refusal {
   const char* name;
   std::vector<std::string> args;  // {dir} stands for a scratch folder
   int exitCode;
-  std::string line;  // the whole of standard error
+  std::string line;  // the last line of standard error
+  friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 };
 
 // An assets folder whose startup scene is not a scene (the art is the real one).
