@@ -1,4 +1,6 @@
-// One idle frame of the runtime with 1,000 live objects (target: at most 50 microseconds).
+// One idle frame of the runtime with 1,000 live objects (target: at most 50 microseconds), and
+// a frame with a tap queued in every one (the same, however many frames have run: the waiting
+// presses are bounded).
 #include <benchmark/benchmark.h>
 
 #include "platform/core/debug.h"
@@ -38,5 +40,19 @@ void IdleFrame1000Objects(benchmark::State& state) {
   for (auto _ : state) rt.step(1.0 / 60);
 }
 BENCHMARK(IdleFrame1000Objects)->Unit(benchmark::kMicrosecond);
+
+void TapEveryFrame(benchmark::State& state) {
+  fc::Debug debug;
+  debug.setEcho(false);
+  fc::Runtime rt(debug);
+  rt.createObject("Canvas")->addComponent<Poller>();
+  for (auto _ : state) {
+    rt.queuePointerDown({540, 960});
+    rt.step(1.0 / 60);
+    rt.queuePointerUp({540, 960});
+  }
+  state.counters["waiting"] = static_cast<double>(rt.pendingPointerEvents());
+}
+BENCHMARK(TapEveryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

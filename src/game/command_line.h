@@ -27,6 +27,11 @@ class CommandLine {
         error = a + " needs a value";
         return false;
       }
+      // An empty folder or file would mean the current folder, or nothing.
+      if (args[i + 1].empty()) {
+        error = a + " needs a value, not ''";
+        return false;
+      }
       values_[a] = args[++i];
     }
     return true;

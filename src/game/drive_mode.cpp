@@ -4,16 +4,21 @@
 #include <chrono>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "game/chapter_warp.h"
 #include "game/command_line.h"
 #include "game/driver.h"
+#include "game/run_checks.h"
 #include "platform/system/settings_store.h"
 
 namespace fc {
 
 namespace {
+
+// An hour of frames at most: a number the run can finish.
+constexpr double kLongestAdvance = 3600;
+// The drive mode's log keeps the newest lines only; wait-log looks among them.
+constexpr std::size_t kKeptLogLines = 10000;
 
 bool parseDouble(const std::string& s, double& out) {
   try {
@@ -43,7 +48,8 @@ std::string restAfterWords(const std::string& line, int n) {
 
 }  // namespace
 
-bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std::string& error) {
+bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std::string& error,
+                     bool* workFailed) {
   std::istringstream ss(line);
   std::vector<std::string> w;
   for (std::string word; ss >> word;) w.push_back(word);
@@ -57,8 +63,12 @@ bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std:
   if (cmd == "advance") {
     double s;
     if (!need(2, "advance SECONDS")) return false;
-    if (!parseDouble(w[1], s) || s < 0) {
+    if (!parseDouble(w[1], s)) {
       error = "advance takes a number of seconds, not '" + w[1] + "'";
+      return false;
+    }
+    if (s <= 0 || s > kLongestAdvance) {
+      error = "advance takes more than 0 and at most 3600 seconds, not '" + w[1] + "'";
       return false;
     }
     d.advance(s);
@@ -125,26 +135,23 @@ bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std:
       return false;
     }
     std::string text = restAfterWords(line, 1);
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    auto seen = [&] {
-      for (const auto& l : d.log().lines())
-        if (l.find(text) != std::string::npos) return true;
+    if (!d.log().waitForLine(text, std::chrono::steady_clock::now() + std::chrono::seconds(10))) {
+      error = "no log line with '" + text + "' within 10 s";
       return false;
-    };
-    while (!seen()) {
-      if (std::chrono::steady_clock::now() > until) {
-        error = "no log line with '" + text + "' within 10 s";
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   } else if (cmd == "dump") {
     if (!need(1, "dump")) return false;
-    out << d.dump().dump() << '\n' << std::flush;
+    // Texts a player typed may hold any bytes; they are shown, never fatal.
+    out << d.dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
+        << std::flush;
   } else if (cmd == "shot") {
     if (!need(2, "shot FILE.png")) return false;
-    if (!d.screenshot || !d.screenshot(w[1])) {
+    if (!d.screenshot) {
       out << "not available\n" << std::flush;
+    } else if (!d.screenshot(w[1])) {
+      error = "could not write " + w[1];
+      if (workFailed) *workFailed = true;
+      return false;
     }
   } else {
     error = "unknown command '" + cmd + "'";
@@ -181,16 +188,25 @@ int runDriveMode(const std::vector<std::string>& args, std::istream& in, std::os
     }
     o.fps = fps;
   }
+  if (!assetsFound(o.assetsRoot, "chapters drive")) return 2;
+  auto lock = claimDataFolder(*o.dataDir, "chapters drive");
+  if (!lock) return 1;
   Driver d(o);
+  if (d.rt().errorCount() > 0 || d.rt().roots().empty()) {
+    std::cerr << "chapters drive: the startup scene could not be built (see the lines above)\n";
+    return 1;
+  }
+  d.log().setCaptureLimit(kKeptLogLines);
   installDrawing(d);
   if (warp) installWarp(d.game(), *warp);
   std::string line;
+  bool failed = false;
   for (int n = 1; std::getline(in, line); ++n) {
     std::string error;
-    if (!runDriveCommand(d, line, out, error))
+    if (!runDriveCommand(d, line, out, error, &failed))
       std::cerr << "drive: line " << n << ": " << error << "\n";
   }
-  return 0;
+  return failed ? 1 : 0;
 }
 
 }  // namespace fc

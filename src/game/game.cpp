@@ -51,6 +51,8 @@ void buildSceneLayout(Runtime& rt, const std::string& path) {
   const nlohmann::json* doc = Layouts::of(rt).document(path);
   if (!doc) throw AssetError("no scene layout '" + path + "'");
   std::string file = Layouts::of(rt).fileOf(path);
+  if (!doc->is_object() || (doc->contains("objects") && !(*doc)["objects"].is_array()))
+    throw LayoutError(file + ": a scene layout is a JSON object with a list of \"objects\"");
   for (const auto& entry : doc->value("objects", nlohmann::json::array()))
     Layouts::of(rt).buildFrom(entry, file, nullptr);
 }
@@ -114,6 +116,10 @@ Game::Game(GameOptions options) : options_(std::move(options)), assets_(options_
     device_ = std::make_unique<DesktopDevice>(debug_);
   }
   rt_ = std::make_unique<Runtime>(debug_);
+  // What could not be saved before gets another try when the game goes to the background.
+  rt_->addPauseListener([this](bool paused) {
+    if (paused) settings_->flush();
+  });
   OutsideClients outside;
   if (options_.outside) {
     outside = *options_.outside;

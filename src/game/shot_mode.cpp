@@ -6,6 +6,7 @@
 #include "frame/menu_manager.h"
 #include "game/command_line.h"
 #include "game/driver.h"
+#include "game/run_checks.h"
 #include "game/test_card.h"
 #include "platform/text/arabic_shaper.h"
 #include "platform/ui/image.h"
@@ -71,6 +72,7 @@ int runShotMode(const std::vector<std::string>& args) {
   Driver::Options o;
   o.echoLog = true;
   if (auto a = cl.value("--assets")) o.assetsRoot = *a;
+  if (!assetsFound(o.assetsRoot, "chapters shot")) return 2;
   Driver d(o);
   installDrawing(d);
   d.advance(0.2);
@@ -94,7 +96,13 @@ int runShotMode(const std::vector<std::string>& args) {
     if (e.state != GameState::LoadingPanel) mm->PushMenu(e.state);
     d.advance(0.5);
     BaseMenu* shown = mm->screenFor(e.state);
-    shoot(shown ? shown->object().name() : toString(e.state));
+    if (shown) {
+      shoot(shown->object().name());
+    } else {
+      std::cerr << "chapters shot: the screen " << toString(e.state)
+                << " could not be built (see the lines above)\n";
+      ++failures;
+    }
     if (e.state != GameState::LoadingPanel) mm->PopMenu();
     d.advance(0.1);
   }

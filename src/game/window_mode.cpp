@@ -7,6 +7,7 @@
 #include "game/command_line.h"
 #include "game/frame_trace.h"
 #include "game/game.h"
+#include "game/run_checks.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/render/window.h"
 
@@ -49,6 +50,9 @@ int runWindow(const std::vector<std::string>& args) {
       cl.value("--data-dir") ? std::filesystem::path(*cl.value("--data-dir")) : defaultDataDir();
   if (auto a = cl.value("--assets")) o.assetsRoot = *a;
   if (auto r = cl.value("--remote-config")) o.remoteConfig = *r;
+  if (!assetsFound(o.assetsRoot, "chapters")) return 2;
+  auto lock = claimDataFolder(*o.dataDir, "chapters");
+  if (!lock) return 1;
   Game game(o);
   game.setAudio(std::make_unique<SdlAudioBackend>(game.debug(), &game.assets()));
   if (trace) wo.onFrameDrawn = [&trace, &game] { trace->frameDrawn(game.runtime()); };

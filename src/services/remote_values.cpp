@@ -130,6 +130,8 @@ void RemoteValues::FetchComplete(const FetchTask& task) {
       log("Latest Fetch call still pending.");
       break;
   }
+  // Why, in a line of its own after the fixed ones.
+  if (task.isFaulted() && !task.error().empty()) log("Fetch error: " + task.error());
 }
 
 }  // namespace fc

@@ -4,8 +4,9 @@
 // runtime's ServiceContext (Runtime::shared). iniliaze hands the defaults ("AdDelay" = 60) to
 // the remote configuration, starts the ad-delay clock and starts a fetch in the background;
 // FetchComplete logs how the fetch ended and activates the fetched values only when the last
-// fetch succeeded. isDealayCompleteForAds answers whether more than "AdDelay" seconds have
-// passed since the clock was last reset, and resets it when they have.
+// fetch succeeded; after the fixed lines, a faulted fetch's reason gets a line of its own
+// ("RemoteConfig::Fetch error: <file>: no such file"). isDealayCompleteForAds answers whether more
+// than "AdDelay" seconds have passed since the clock was last reset, and resets it when they have.
 //
 // What it does not: no retry of a failed fetch, nothing stored in the settings, no consent.
 // Errors: only Instance throws (no ServiceContext); a value of "AdDelay" that is not a finite

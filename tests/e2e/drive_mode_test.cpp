@@ -1,12 +1,20 @@
 // The drive mode of the real program: commands on standard input, JSON on standard output,
 // the settings file in the data folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/debug.h"
+#include "platform/system/data_folder_lock.h"
 #include "platform/system/sqlite_settings_store.h"
+#include "support/case_name.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
 
@@ -149,6 +157,140 @@ TEST(DriveMode, AWarpToAChapterWhoseScriptFailsLeavesThePlayerOnTheChapterList) 
   EXPECT_EQ(jsonLines(r.out).at(0)["currentState"], "LevelSelection");
   EXPECT_NE(r.err.find("Dialogue9.txt:3: a speech line needs 5 fields"), std::string::npos)
       << r.err;
+}
+
+// Runs that cannot start say why in one line and exit with a code that is not 0; the checks
+// before the game starts leave the data folder untouched.
+struct Refusal {
+  const char* name;
+  std::vector<std::string> args;  // {dir} stands for a scratch folder
+  int exitCode;
+  std::string line;  // the last line of standard error
+  friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+};
+
+// An assets folder whose startup scene is not a scene (the art is the real one).
+void brokenStartupScene(const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "layouts/Scenes");
+  std::filesystem::create_directory_symlink(std::filesystem::path(FC_SOURCE_DIR) / "assets/Data",
+                                            root / "Data");
+  std::ofstream(root / "layouts/Scenes/Startup.json") << "[1, 2]";
+}
+
+class RefusedRun : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedRun, SaysWhyInOneLineAndExitsNonZero) {
+  ScratchDir dir;
+  brokenStartupScene(dir / "broken");
+  std::vector<std::string> args;
+  auto fill = [&](std::string s) {
+    for (std::size_t at; (at = s.find("{dir}")) != std::string::npos;)
+      s.replace(at, 5, dir.path().string());
+    return s;
+  };
+  for (const auto& a : GetParam().args) args.push_back(fill(a));
+  const std::string line = fill(GetParam().line);
+  ProcessResult r = runProgram(FC_CHAPTERS_BIN, args, "dump\n");
+  EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.err;
+  // After whatever the game logged while it tried.
+  EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), line.size() + 1)), line + "\n")
+      << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/settings.sqlite3"));
+  EXPECT_FALSE(std::filesystem::exists("events.jsonl"));  // the folder the test runs in
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RefusedRun,
+    testing::Values(
+        Refusal{"EmptyDataFolder",
+                {"drive", "--data-dir", ""},
+                2,
+                "chapters drive: --data-dir needs a value, not ''"},
+        Refusal{"MissingAssetsFolder",
+                {"drive", "--data-dir", "{dir}/data", "--assets", "{dir}/nowhere"},
+                2,
+                "chapters drive: no assets folder at {dir}/nowhere"},
+        Refusal{"NoAssetsFolderOfTheGame",
+                {"drive", "--data-dir", "{dir}/data", "--assets", "{dir}"},
+                2,
+                "chapters drive: {dir} is no assets folder of the game (it has no layouts "
+                "folder)"},
+        Refusal{"StartupSceneNotBuilt",
+                {"drive", "--data-dir", "{dir}/elsewhere", "--assets", "{dir}/broken"},
+                1,
+                "chapters drive: the startup scene could not be built (see the lines above)"},
+        Refusal{"ShotWithoutAssets",
+                {"shot", "--out", "{dir}/shots", "--assets", "{dir}/nowhere"},
+                2,
+                "chapters shot: no assets folder at {dir}/nowhere"}),
+    CaseName());
+
+// One game per data folder: a second one, window or drive, says so and goes.
+class SecondInstance : public testing::TestWithParam<const char*> {};
+
+TEST_P(SecondInstance, IsToldTheDataFolderIsInUseAndExits) {
+  ScratchDir dir;
+  const auto data = dir / "data";
+  ASSERT_EQ(drive(data, "set-int SavedBecaDress 3\n").exitCode, 0);
+  DataFolderLock first(data);  // as the running game holds it
+  ASSERT_EQ(first.state(), DataFolderLock::State::Held);
+  const std::string mode = GetParam();
+  // The window mode checks before it opens a window, so no display needs to be there.
+  ProcessResult r =
+      mode == "drive"
+          ? drive(data, "set-int SavedBecaDress 5\n")
+          : runProgram("/usr/bin/env", {"DISPLAY=:1", FC_CHAPTERS_BIN, "--data-dir", data.string()},
+                       "");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, std::string(mode == "drive" ? "chapters drive" : "chapters") +
+                       ": the data folder " + data.string() +
+                       " is in use by another instance of the game\n");
+  EXPECT_EQ(storedInt(data, "SavedBecaDress"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SecondInstance, testing::Values("drive", "window"),
+                         [](const auto& c) { return std::string(c.param); });
+
+// A source that would block (a FIFO with no writer) is refused at once, with the reason after
+// the fixed lines, and the run ends when its input does.
+TEST(DriveMode, ARemoteConfigurationSourceThatWouldBlockIsRefusedAndTheRunEnds) {
+  ScratchDir dir;
+  const auto fifo = dir / "remote.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> done{false}, released{false};
+  std::thread guard([&] {
+    // Should the run hang on the FIFO, a writer comes and goes after a while so the test ends.
+    for (int i = 0; i < 100 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (done) return;
+    released = true;
+    int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  ProcessResult r = drive(dir / "data", "advance 0.5\nwait-log RemoteConfig::Fetch error\n",
+                          {"--remote-config", fifo.string()});
+  done = true;
+  guard.join();
+  EXPECT_FALSE(released) << "the run waited for a writer";
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string failed = "RemoteConfig::Fetch failed for unknown reason\n";
+  const std::string why =
+      "RemoteConfig::Fetch error: " + fifo.string() + ": is a FIFO, not a regular file\n";
+  ASSERT_NE(r.err.find(failed), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(why), r.err.find(failed) + failed.size()) << r.err;
+}
+
+TEST(DriveMode, AShotThatCannotBeWrittenMakesTheRunFail) {
+  ScratchDir dir;
+  std::filesystem::create_symlink("/dev/full", dir / "full.png");
+  ProcessResult r = drive(
+      dir / "data", "advance 0.2\nshot " + (dir / "full.png").string() + "\nadvance 0.1\ndump\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("drive: line 2: could not write " + (dir / "full.png").string()),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(jsonLines(r.out).size(), 1u);  // the lines after it still ran
 }
 
 }  // namespace

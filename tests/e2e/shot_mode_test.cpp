@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <unordered_map>
 
+#include "support/case_name.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
 
@@ -67,6 +69,56 @@ TEST(ShotMode, WritesEveryScreenAndTheTestCardWithoutADisplay) {
   }
   EXPECT_EQ(runProgram(FC_CHAPTERS_BIN, {"shot"}, "").exitCode, 2);  // --out is needed
 }
+
+// A shot run that could not do all of its work fails, naming what it could not do; the other
+// screens are still written.
+struct ShotFault {
+  const char* name;
+  std::function<void(const std::filesystem::path& assets, const std::filesystem::path& out)> make;
+  std::string line;  // {out} is the shots folder
+  friend void PrintTo(const ShotFault& f, std::ostream* os) { *os << f.name; }
+};
+
+class ShotRunWithAFault : public testing::TestWithParam<ShotFault> {};
+
+TEST_P(ShotRunWithAFault, NamesItAndExitsWithOne) {
+  ScratchDir dir;
+  const auto assets = dir / "assets", out = dir / "shots";
+  std::filesystem::create_directories(assets);
+  std::filesystem::create_directories(out);
+  const std::filesystem::path real = std::filesystem::path(FC_SOURCE_DIR) / "assets";
+  std::filesystem::create_directory_symlink(real / "Data", assets / "Data");
+  std::filesystem::copy(real / "layouts", assets / "layouts",
+                        std::filesystem::copy_options::recursive);
+  GetParam().make(assets, out);
+  ProcessResult r =
+      runProgram(FC_CHAPTERS_BIN, {"shot", "--out", out.string(), "--assets", assets.string()}, "");
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  std::string line = GetParam().line;
+  if (auto at = line.find("{out}"); at != std::string::npos) line.replace(at, 5, out.string());
+  EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+  EXPECT_EQ(pngSize(out / "TestCard.png"), std::make_pair(1080, 1920));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ShotRunWithAFault,
+    testing::Values(
+        ShotFault{"AScreenThatCannotBeBuilt",
+                  // Read at the scene's start, refused when the screen is built.
+                  [](const std::filesystem::path& assets, const std::filesystem::path&) {
+                    const auto file = assets / "layouts/Screens/EndPanel.json";
+                    std::ifstream in(file);
+                    std::string text(std::istreambuf_iterator<char>(in), {});
+                    text.insert(text.find('{') + 1, R"("unknownKey": 1, )");
+                    std::ofstream(file, std::ios::trunc) << text;
+                  },
+                  "chapters shot: the screen EndPanel could not be built (see the lines above)"},
+        ShotFault{"APictureThatCannotBeWritten",
+                  [](const std::filesystem::path&, const std::filesystem::path& out) {
+                    std::filesystem::create_symlink("/dev/full", out / "LoadingPanel.png");
+                  },
+                  "chapters shot: could not write \"{out}/LoadingPanel.png\""}),
+    CaseName());
 
 }  // namespace
 }  // namespace fc::test

@@ -49,7 +49,16 @@ class Child {
     std::vector<char*> envp;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
-    if (posix_spawnp(&pid_, args[0].c_str(), &fa, nullptr, a.data(), envp.data()) != 0) pid_ = -1;
+    // Default signal handling whatever this test inherited (nohup ignores SIGHUP).
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, sig);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    if (posix_spawnp(&pid_, args[0].c_str(), &fa, &attr, a.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
   }
   ~Child() {
@@ -142,7 +151,8 @@ class XvfbTest : public ::testing::Test {
   std::unique_ptr<Child> xvfb;
 };
 
-// Ended by SIGTERM (as a desktop asks a program to quit) or SIGINT (Ctrl+C in a terminal).
+// Ended by SIGTERM (as a desktop asks a program to quit), SIGINT (Ctrl+C in a terminal) or
+// SIGHUP (the terminal or the session goes).
 class WindowUnderXvfb : public XvfbTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) {
@@ -188,8 +198,10 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
   EXPECT_LT(log.find("Window: pointer down"), log.find("Window: onApplicationPause(true)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, WindowUnderXvfb, testing::Values(SIGTERM, SIGINT),
-                         [](const auto& c) { return c.param == SIGTERM ? "Term" : "Int"; });
+INSTANTIATE_TEST_SUITE_P(Signals, WindowUnderXvfb, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& c) {
+                           return c.param == SIGTERM ? "Term" : c.param == SIGINT ? "Int" : "Hup";
+                         });
 
 // The frames of a --trace-frames file: MS STATE LINENUM LETTERS.
 struct TracedFrame {

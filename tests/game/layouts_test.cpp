@@ -73,5 +73,23 @@ TEST(Layouts, FaultsNameTheFileAndThePlace) {
   }
 }
 
+// The scene of a start is built from its layout; one that is no object of objects says which
+// file it is.
+TEST(Layouts, ASceneLayoutThatIsNoObjectOfObjectsNamesItsFile) {
+  for (const char* text : {"[1, 2]", R"("Startup")", R"({"objects": {"name": "A"}})"}) {
+    ScratchDir assets;
+    std::filesystem::create_directories(assets / "layouts/Scenes");
+    assets.write("layouts/Scenes/Startup.json", text);
+    Driver::Options o;
+    o.assetsRoot = assets.path();
+    Driver d(o);
+    const std::string expected =
+        "Error in Startup: " + (assets / "layouts/Scenes/Startup.json").string() +
+        ": a scene layout is a JSON object with a list of \"objects\"";
+    EXPECT_TRUE(d.log().contains(expected)) << text << "\n"
+                                            << ::testing::PrintToString(d.log().lines());
+  }
+}
+
 }  // namespace
 }  // namespace fc::test

@@ -86,6 +86,8 @@ const FetchInfo kSuccess{LastFetchStatus::Success, FetchFailureReason::None, kFe
                          kEarliestUtc};
 const FetchInfo kPending{LastFetchStatus::Pending, FetchFailureReason::None, kFetchedAt,
                          kEarliestUtc};
+// A faulted task's reason follows the fixed lines (the fake's task fails with this one).
+const char* const kWhy = "RemoteConfig::Fetch error: fake fetch failed";
 const char* const kLoaded =
     "RemoteConfig::Remote data loaded and ready (last fetch time 2027-01-01T00:00:00.000Z).";
 
@@ -100,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                              FetchTaskState::Faulted,
                              failure(FetchFailureReason::Error),
                              {"RemoteConfig::Fetch encountered an error.",
-                              "RemoteConfig::Fetch failed for unknown reason"},
+                              "RemoteConfig::Fetch failed for unknown reason", kWhy},
                              false},
                     FetchEnd{"FaultedThrottled",
                              FetchTaskState::Faulted,
                              failure(FetchFailureReason::Throttled),
                              {"RemoteConfig::Fetch encountered an error.",
-                              "RemoteConfig::Fetch throttled until 2027-01-01T00:01:30.000Z"},
+                              "RemoteConfig::Fetch throttled until 2027-01-01T00:01:30.000Z", kWhy},
                              false},
                     FetchEnd{"CanceledOtherReason",
                              FetchTaskState::Canceled,
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FetchEnd{"FaultedNoReason",
                              FetchTaskState::Faulted,
                              failure(FetchFailureReason::None),
-                             {"RemoteConfig::Fetch encountered an error."},
+                             {"RemoteConfig::Fetch encountered an error.", kWhy},
                              false},
                     FetchEnd{"CompletedButPending",
                              FetchTaskState::Completed,

@@ -226,9 +226,22 @@ Object* Runtime::instantiate(std::string_view path, Object* parent) {
 // --- the frame ----------------------------------------------------------------------------
 
 void Runtime::queuePointerDown(Vec2 p) {
+  if (pendingPointer_.size() + 2 > kMaxPendingPointer) {
+    // Presses come faster than the frames take them; keeping them all would only make the
+    // game answer later and later.
+    if (!droppingPointer_)
+      debug_.Log("Runtime: pointer presses come faster than one event a frame; dropping some");
+    droppingPointer_ = true;
+    ++releasesToDrop_;  // each dropped press takes a release with it
+    return;
+  }
   pendingPointer_.push_back({true, p});
 }
 void Runtime::queuePointerUp(Vec2 p) {
+  if (releasesToDrop_ > 0) {
+    --releasesToDrop_;
+    return;
+  }
   pendingPointer_.push_back({false, p});
 }
 
@@ -293,22 +306,23 @@ void Runtime::sampleInput() {
     for (Handle h : targets)
       if (Component* c = handles_.component(h))
         guarded(c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
+    for (auto& listener : pauseListeners_)
+      guarded(nullptr, "pause listener", [&] { listener(paused); });
   }
 
   input_.pointerPressed = input_.pointerReleased = false;
   input_.backPressed = std::exchange(pendingBack_, false);
   input_.typed = std::exchange(pendingText_, {});
-  std::vector<PointerEvent> events;
-  events.swap(pendingPointer_);
   // One press or one release per frame; the rest waits for the next frames, so a press and
   // release queued together are seen in two frames.
-  if (!events.empty()) {
-    const PointerEvent& e = events.front();
+  if (!pendingPointer_.empty()) {
+    const PointerEvent e = pendingPointer_.front();
+    pendingPointer_.pop_front();
     (e.down ? input_.pointerPressed : input_.pointerReleased) = true;
     input_.pointerHeld = e.down;
     input_.pointer = e.p;
-    pendingPointer_.assign(events.begin() + 1, events.end());
   }
+  if (pendingPointer_.empty()) droppingPointer_ = false;  // caught up: the next drop is news
   if (inputRouter_) inputRouter_->route(input_);
 }
 

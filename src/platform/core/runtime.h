@@ -5,10 +5,11 @@
 //
 // Frame order (Runtime::step(dt); tests rely on it):
 //   0. clock   time += dt * timeScale; unscaledTime += dt; frame number + 1
-//   1. input   posted calls run; queued pause/resume reported; pointer, back key and typed
-//              text sampled for this frame (one pointer press or release a frame) and handed
-//              to the input router (ui/pointer_input.h: a press and release on one button
-//              clicks it, topmost visible button first)
+//   1. input   posted calls run; queued pause/resume reported (components, then the host's
+//              pause listeners); pointer, back key and typed text sampled for this frame (one
+//              pointer press or release a frame) and handed to the input router
+//              (ui/pointer_input.h: a press and release on one button clicks it, topmost
+//              visible button first)
 //   2. starts  start() of components whose object is active and that have not started
 //   3. updates update() of every started component of an active object
 //   4. delayed delayed calls whose game time has come, in due order (scheduler.h)
@@ -36,6 +37,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -195,12 +197,21 @@ class Runtime {
   // --- the frame ------------------------------------------------------------------------
   void step(double dt);
   const InputState& input() const { return input_; }
-  // Input for the next frame's step 1 (from the window, the drive mode or a test).
+  // Input for the next frame's step 1 (from the window, the drive mode or a test). Step 1
+  // takes one pointer event a frame; at most kMaxPendingPointer wait, and a press that finds
+  // the queue full is dropped with its release (one log line until the queue has emptied).
+  static constexpr std::size_t kMaxPendingPointer = 64;
   void queuePointerDown(Vec2 p);
   void queuePointerUp(Vec2 p);
+  std::size_t pendingPointerEvents() const { return pendingPointer_.size(); }
   void queueBack() { pendingBack_ = true; }
   void queueText(std::string utf8) { pendingText_ += utf8; }
   void queuePause(bool paused) { pendingPause_.push_back(paused); }
+  // The host's own pause work (the settings store's retry of unsaved values), run in step 1
+  // after every component has heard the pause or resume.
+  void addPauseListener(std::function<void(bool paused)> listener) {
+    pauseListeners_.push_back(std::move(listener));
+  }
   void setInputRouter(InputRouter* router) { inputRouter_ = router; }
   // Runs fn in the next frame's step 1. Safe from any thread.
   void post(std::function<void()> fn);
@@ -284,10 +295,13 @@ class Runtime {
     bool down;
     Vec2 p;
   };
-  std::vector<PointerEvent> pendingPointer_;
+  std::deque<PointerEvent> pendingPointer_;
+  bool droppingPointer_ = false;  // presses were dropped since the queue was last empty
+  std::size_t releasesToDrop_ = 0;
   bool pendingBack_ = false;
   std::string pendingText_;
   std::vector<bool> pendingPause_;
+  std::vector<std::function<void(bool)>> pauseListeners_;
   InputRouter* inputRouter_ = nullptr;
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;

@@ -35,7 +35,9 @@ struct LayoutValue {
 template <NamedEnum E>
 struct LayoutValue<E> {
   static void read(const nlohmann::json& j, LayoutContext& ctx, E& out) {
-    std::string s = j.is_string() ? j.get<std::string>() : j.dump();
+    std::string s = j.is_string()
+                        ? j.get<std::string>()
+                        : j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (auto v = j.is_string() ? enumFromName<E>(s) : std::nullopt) {
       out = *v;
       return;

@@ -1,11 +1,12 @@
 #include "platform/layout/layouts.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
+#include "platform/core/bounded_json.h"
 #include "platform/layout/layout_context.h"
 #include "platform/layout/layout_value.h"
 #include "platform/system/assets.h"
+#include "platform/system/regular_file.h"
 
 namespace fc {
 
@@ -38,29 +39,32 @@ std::string Layouts::fileOf(std::string_view path) const {
   return locate(path).string();
 }
 
+namespace {
+
+// "file:3:5" for a byte offset of the file's text.
+std::string filePlace(const fs::path& file, const std::string& text, std::size_t offset) {
+  const TextPlace p = placeOf(text, offset);
+  return file.string() + ":" + std::to_string(p.line) + ":" + std::to_string(p.column);
+}
+
+}  // namespace
+
 const json* Layouts::document(std::string_view path) {
   if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
   fs::path file = locate(path);
   if (file.empty()) return nullptr;
-  std::ifstream in(file);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
+  FileText read = readRegularFile(file, kLayoutJsonLimits.maxBytes);
+  if (!read.text) throw LayoutError(file.string() + ": " + read.error);
+  const std::string& text = *read.text;
+  if (auto at = jsonDepthExceededAt(text, kLayoutJsonLimits.maxDepth); at != std::string::npos) {
+    throw LayoutError(filePlace(file, text, at) + ": nests deeper than " +
+                      std::to_string(kLayoutJsonLimits.maxDepth) + " levels");
+  }
   auto doc = std::make_unique<json>();
   try {
     *doc = json::parse(text);
   } catch (const json::parse_error& e) {
-    std::size_t line = 1, col = 1;
-    for (std::size_t i = 0; i < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
-    throw LayoutError(file.string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
-                      ": " + e.what());
+    throw LayoutError(filePlace(file, text, e.byte) + ": " + e.what());
   }
   const json* raw = doc.get();
   cache_[std::string(path)] = std::move(doc);
@@ -70,6 +74,11 @@ const json* Layouts::document(std::string_view path) {
 Object* Layouts::build(std::string_view path, Object* parent) {
   const json* doc = document(path);
   if (!doc) throw AssetError("no layout '" + std::string(path) + "'");
+  building_.emplace_back(path);
+  struct Pop {
+    std::vector<std::string>& v;
+    ~Pop() { v.pop_back(); }
+  } pop{building_};
   return buildFrom(*doc, fileOf(path), parent);
 }
 
@@ -101,10 +110,26 @@ Object* Layouts::buildNode(const json& j, const std::string& file, Object* paren
                            const std::string& where, std::vector<Pending>& pending) {
   LayoutContext ctx(rt_, file, parent);
   ctx.where = where;
+  // Templates count with children: the input must never decide the depth of the stack.
+  struct Nesting {
+    std::size_t& depth;
+    ~Nesting() { --depth; }
+  } nesting{++depth_};
+  if (depth_ > kMaxObjectDepth) {
+    ctx.fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+             " levels (children and templates)");
+  }
   if (!j.is_object()) ctx.fail("an object entry is a JSON object");
   Object* obj = nullptr;
   if (j.contains("template")) {
+    ctx.where = where + "/template";
+    if (!j["template"].is_string()) ctx.fail("a template is named by its path (text)");
     std::string t = j["template"].get<std::string>();
+    if (std::find(building_.begin(), building_.end(), t) != building_.end()) {
+      std::string chain;
+      for (const auto& b : building_) chain += b + " -> ";
+      ctx.fail("template '" + t + "' includes itself (" + chain + t + ")");
+    }
     try {
       obj = rt_.instantiate(t, parent);
     } catch (const AssetError& e) {

@@ -12,9 +12,12 @@
 // layout's root ("." is the root). A template entry builds another layout in place.
 //
 // Errors: anything that does not fit — bad JSON, an unknown key, class or field, a reference
-// to no object or to an object without the needed component — throws LayoutError naming the
-// file and the place ("assets/layouts/X.json:12:5: ..." for JSON, the JSON pointer otherwise),
-// and nothing of the half-built tree is left behind.
+// to no object or to an object without the needed component, a template that includes
+// itself (directly or through others), objects nested deeper than 64 levels (children and
+// templates together), a file larger than 4 MiB or nested deeper than 256 JSON levels, a
+// file that is no regular file — throws LayoutError naming the file and the place
+// ("assets/layouts/X.json:12:5: ..." for JSON, the JSON pointer otherwise), and nothing of
+// the half-built tree is left behind.
 //
 // One per runtime (Layouts::of), made on first use and installed as the runtime's template
 // source: Runtime::instantiate builds a path no builder is registered for from its file.
@@ -62,8 +65,12 @@ class Layouts final : public TemplateSource {
                     const std::string& where, std::vector<Pending>& pending);
   std::filesystem::path locate(std::string_view path) const;
 
+  static constexpr std::size_t kMaxObjectDepth = 64;
+
   Runtime& rt_;
   std::vector<std::filesystem::path> dirs_;
+  std::vector<std::string> building_;  // the templates being built, outermost first
+  std::size_t depth_ = 0;              // objects being built inside one another
   std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
 };
 

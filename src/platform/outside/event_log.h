@@ -5,15 +5,19 @@
 //   {"service":"analytics","name":"Home","time":"2027-01-01T00:00:00.000Z","value":null,
 //    "parameters":{}}
 // Every text is JSON-escaped (quotes, newlines, any text a player typed); bytes that are not
-// UTF-8 become U+FFFD. Each event is flushed when append returns.
+// UTF-8 become U+FFFD. Each event is written to the file when append returns.
+//
+// No line is ever appended onto part of another: a write cut short (a full disk) is taken
+// back, and a cut last line that an earlier run left (killed mid-write, the disk full) is
+// removed, with one Debug line, when the file is opened.
 //
 // What it does not: no rotation, no reading back, no sending anywhere.
-// Errors: a file that cannot be opened or written costs one Debug line (the first time) and
-// the events are dropped; append never throws for it.
+// Errors: a file that cannot be opened or written costs one Debug line when the failures
+// begin and one when an event is recorded again; an event that fails is dropped, the next one
+// tries again. append never throws for it.
 // Threading: one writer; append is serialised by a lock and may be called from any thread.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -41,14 +45,16 @@ class EventLog {
   const std::optional<std::filesystem::path>& path() const { return path_; }
 
  private:
-  void failOnce(const std::string& why);  // caller holds mutex_
+  // The caller holds mutex_.
+  bool openFile();
+  void fail(const std::string& why);
 
   const std::optional<std::filesystem::path> path_;
   const Clock& clock_;
   Debug& debug_;
   std::mutex mutex_;
-  std::FILE* file_ = nullptr;
-  bool failed_ = false;
+  int fd_ = -1;
+  bool failing_ = false;  // the last event was not recorded (and the log said so)
 };
 
 }  // namespace fc

@@ -1,9 +1,13 @@
 #include "platform/outside/local_remote_config.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
+
+#include "platform/core/bounded_json.h"
+#include "platform/system/regular_file.h"
 
 namespace fc {
 
@@ -17,7 +21,7 @@ constexpr const char* kCacheName = "remote_config_cache.json";
 std::string valueText(const json& v) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_null()) return {};
-  return v.dump();
+  return v.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 ConfigDefaults valuesFrom(const json& object) {
@@ -28,14 +32,33 @@ ConfigDefaults valuesFrom(const json& object) {
   return values;
 }
 
-// The whole file, or nullopt when it cannot be opened or read.
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+const char* typeName(const json& v) {
+  switch (v.type()) {
+    case json::value_t::array:
+      return "a JSON array";
+    case json::value_t::string:
+      return "a JSON string";
+    case json::value_t::boolean:
+      return "a JSON truth value";
+    case json::value_t::null:
+      return "JSON null";
+    default:
+      return "a JSON number";
+  }
+}
+
+// A source's JSON object, or nullopt with the reason ("<file>: ...").
+std::optional<json> readObject(const std::filesystem::path& path, std::size_t maxDepth,
+                               std::string& error) {
+  FileText file = readRegularFile(path, kRemoteConfigJsonLimits.maxBytes);
+  std::optional<json> doc;
+  if (file.text) doc = parseBoundedJson(*file.text, maxDepth, file.error);
+  if (doc && !doc->is_object()) {
+    file.error = std::string("holds ") + typeName(*doc) + ", not a JSON object";
+    doc.reset();
+  }
+  if (!doc) error = path.string() + ": " + file.error;
+  return doc;
 }
 
 struct Cache {
@@ -43,25 +66,55 @@ struct Cache {
   json values;
 };
 
-std::optional<Cache> readCache(const std::filesystem::path& path) {
-  auto text = readFile(path);
-  if (!text) return std::nullopt;
-  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) return std::nullopt;
-  auto micros = doc.find("fetchTimeMicros");
-  auto values = doc.find("values");
-  if (micros == doc.end() || !micros->is_number_integer() || values == doc.end() ||
-      !values->is_object()) {
+// The cache wraps the source's object in an envelope one level deep.
+constexpr std::size_t kCacheDepth = kRemoteConfigJsonLimits.maxDepth + 1;
+
+// nullopt with an empty reason when there is no cache; with a reason when it is unusable.
+std::optional<Cache> readCache(const std::filesystem::path& path, std::string& why) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  std::optional<json> doc = readObject(path, kCacheDepth, why);
+  if (!doc) return std::nullopt;
+  auto micros = doc->find("fetchTimeMicros");
+  auto values = doc->find("values");
+  // An integer beyond the signed 64 bits of a time is as bad as none.
+  if (micros == doc->end() || !micros->is_number_integer() ||
+      (micros->is_number_unsigned() &&
+       micros->get<std::uint64_t>() >
+           static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) ||
+      values == doc->end() || !values->is_object()) {
+    why = path.string() + ": not a cache of remote values";
     return std::nullopt;
   }
-  return Cache{UtcTime{std::chrono::microseconds{micros->get<std::int64_t>()}}, *values};
+  return Cache{UtcTime{std::chrono::microseconds{micros->get<std::int64_t>()}}, std::move(*values)};
 }
 
-// Temporary file and rename, so a crash mid-write leaves the old cache or the new one.
+// Fetched at or before `asked` and less than `expiration` earlier. Any fetch time is
+// possible in a file, so no difference is taken that could overflow.
+bool isFresh(UtcTime fetched, UtcTime asked, std::chrono::seconds expiration) {
+  using std::chrono::microseconds;
+  if (fetched > asked) return false;  // from the future: the clock was set back
+  const std::int64_t a = asked.time_since_epoch().count();
+  const std::int64_t f = fetched.time_since_epoch().count();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  if (f < 0 && a > kMax + f) return false;  // older than any expiration can reach
+  const std::int64_t age = a - f;
+  if (expiration.count() <= 0) return false;
+  if (expiration.count() > kMax / 1000000) return true;
+  return age < std::chrono::duration_cast<microseconds>(expiration).count();
+}
+
+// Temporary file and rename, so a crash mid-write leaves the old cache or the new one. One
+// line, as compact as the values allow, and no larger than a cache may be read back.
 std::string writeCache(const std::filesystem::path& path, const Cache& cache) {
   json doc = {{"fetchTime", formatUtc(cache.fetchTime)},
               {"fetchTimeMicros", cache.fetchTime.time_since_epoch().count()},
               {"values", cache.values}};
+  std::string text = doc.dump(-1, ' ', false, json::error_handler_t::replace) + '\n';
+  if (text.size() > kRemoteConfigJsonLimits.maxBytes) {
+    return "the values take more than " + sizeInWords(kRemoteConfigJsonLimits.maxBytes) +
+           " as JSON";
+  }
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
   auto temp = path;
@@ -69,7 +122,7 @@ std::string writeCache(const std::filesystem::path& path, const Cache& cache) {
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot open " + temp.string();
-    out << doc.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+    out << text;
     out.flush();
     if (!out) return "cannot write " + temp.string();
   }
@@ -236,17 +289,18 @@ LocalRemoteConfig::Outcome LocalRemoteConfig::fetch(const Job& job) {
     return out;
   };
 
-  // A cache from the future (the clock was set back) is stale.
   const auto cachePath = this->cachePath();
-  if (auto cache = cachePath ? readCache(*cachePath) : std::nullopt) {
-    auto age = job.askedAt - cache->fetchTime;
-    if (age >= std::chrono::microseconds::zero() && age < job.cacheExpiration) {
+  if (cachePath) {
+    std::string why;
+    auto cache = readCache(*cachePath, why);
+    if (cache && isFresh(cache->fetchTime, job.askedAt, job.cacheExpiration)) {
       out.state = FetchTaskState::Completed;
       out.info.status = LastFetchStatus::Success;
       out.info.fetchTime = cache->fetchTime;
       out.values = valuesFrom(cache->values);
       return out;
     }
+    if (!why.empty()) debug_.Log("LocalRemoteConfig: cache not used: " + why);
   }
 
   if (options_.sourceDelay > std::chrono::milliseconds::zero() && !waitOutDelay()) {
@@ -254,26 +308,22 @@ LocalRemoteConfig::Outcome LocalRemoteConfig::fetch(const Job& job) {
   }
   auto source = sourcePath();
   if (!source) {
+    std::string where =
+        options_.dataDir ? " (no " + (*options_.dataDir / kSourceName).string() + ")" : "";
     return failed(FetchTaskState::Faulted, FetchFailureReason::Error,
-                  "no remote configuration source");
+                  "no remote configuration source" + where);
   }
-  auto text = readFile(*source);
-  if (!text) {
-    return failed(FetchTaskState::Faulted, FetchFailureReason::Error,
-                  "cannot read " + source->string());
-  }
-  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) {
-    return failed(FetchTaskState::Faulted, FetchFailureReason::Error,
-                  source->string() + " does not hold a JSON object");
-  }
+  std::string error;
+  std::optional<json> doc = readObject(*source, kRemoteConfigJsonLimits.maxDepth, error);
+  if (!doc) return failed(FetchTaskState::Faulted, FetchFailureReason::Error, error);
 
   out.state = FetchTaskState::Completed;
   out.info.status = LastFetchStatus::Success;
   out.info.fetchTime = job.askedAt;
-  out.values = valuesFrom(doc);
+  out.values = valuesFrom(*doc);
   if (cachePath) {
-    if (auto problem = writeCache(*cachePath, Cache{job.askedAt, doc}); !problem.empty())
+    if (auto problem = writeCache(*cachePath, Cache{job.askedAt, std::move(*doc)});
+        !problem.empty())
       debug_.Log("LocalRemoteConfig: cache not written: " + problem);
   }
   return out;

@@ -10,9 +10,14 @@
 // given file.
 //
 // Outcomes of a fetch: from the cache or the source: task Completed, info Success with the
-// fetch time. No source file, an unreadable one, or one that is not a JSON object: task
-// Faulted, info Failure / Error; the values fetched before stay. Shut down while a fetch waits:
-// the task ends Canceled, info Failure / Other. It never throttles.
+// fetch time. No source file, one that is no regular file (a folder, a FIFO, a device), one
+// larger than 1 MiB or nested deeper than 64 levels, one that is not JSON or not a JSON
+// object: task Faulted with the reason, naming the file ("<file>: is a FIFO, not a regular
+// file"), info Failure / Error; the values fetched before stay. The source is never waited
+// for: a FIFO or a device is refused before it is read. Shut down while a fetch waits: the
+// task ends Canceled, info Failure / Other. It never throttles. A cache that cannot be used
+// (damaged, too large, too deep) costs one Debug line and the source is read instead; the
+// cache is one line of JSON, written only when it is no larger than 1 MiB.
 //
 // What it does not: no network, no watching the file; the cache is never activated by itself.
 //

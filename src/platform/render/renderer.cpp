@@ -5,7 +5,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/core/debug.h"
 #include "platform/core/object.h"
@@ -25,6 +29,63 @@ int roundPx(float v) {
 
 Uint8 scaledAlpha(std::uint8_t a, float alpha) {
   return static_cast<Uint8>(std::clamp(std::lround(a * alpha), 0L, 255L));
+}
+
+// The PNG is made in memory and written by hand: SDL's file writer buffers, a full disk shows
+// only when the file is closed, and IMG_SavePNG does not look at that.
+std::string& bytesOf(SDL_RWops* rw) {
+  return *static_cast<std::string*>(rw->hidden.unknown.data1);
+}
+
+SDL_RWops* memoryWriter(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops* r) { return static_cast<Sint64>(bytesOf(r).size()); };
+  rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+    // Only where writing is (a PNG is written front to back).
+    const auto end = static_cast<Sint64>(bytesOf(r).size());
+    if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return end;
+    if (whence == RW_SEEK_SET && offset == end) return end;
+    return SDL_SetError("a PNG in memory is written front to back");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* r, const void* p, size_t size, size_t n) {
+    bytesOf(r).append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* r) {
+    SDL_FreeRW(r);
+    return 0;
+  };
+  return rw;
+}
+
+// Empty when written; else why not, and nothing is left at path.
+std::string writeWhole(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return std::strerror(errno);
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  int err = errno;
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok) return {};
+  std::remove(path.c_str());
+  return std::strerror(err);
+}
+
+bool savePng(SDL_Surface* surface, const std::string& path, std::string& why) {
+  std::string bytes;
+  SDL_RWops* rw = memoryWriter(bytes);
+  if (rw == nullptr || IMG_SavePNG_RW(surface, rw, 1) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  why = writeWhole(path, bytes);
+  return why.empty();
 }
 
 }  // namespace
@@ -311,18 +372,21 @@ bool Renderer::screenshot(const std::string& pngPath) {
   SDL_GetRendererOutputSize(target_, &w, &h);
   render();  // read back before presenting: a window's back buffer is gone after it
   bool ok = false;
+  std::string why;
   if (surface_) {
     SDL_RenderFlush(target_);
-    ok = IMG_SavePNG(surface_.get(), pngPath.c_str()) == 0;
+    ok = savePng(surface_.get(), pngPath, why);
   } else {
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    ok = shot &&
-         SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                              shot->pitch) == 0 &&
-         IMG_SavePNG(shot.get(), pngPath.c_str()) == 0;
+    if (!shot || SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                      shot->pitch) != 0) {
+      why = SDL_GetError();
+    } else {
+      ok = savePng(shot.get(), pngPath, why);
+    }
   }
   SDL_RenderPresent(target_);
-  if (!ok) debug_.Log("Renderer: cannot write " + pngPath + ": " + SDL_GetError());
+  if (!ok) debug_.Log("Renderer: cannot write " + pngPath + ": " + why);
   return ok;
 }
 

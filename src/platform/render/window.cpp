@@ -1,8 +1,10 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "platform/core/debug.h"
 #include "platform/core/runtime.h"
@@ -12,6 +14,24 @@
 namespace fc {
 
 namespace {
+
+// SIGHUP (the terminal closed, a session ended) ends the program in order, as SIGTERM does;
+// SDL turns only SIGINT and SIGTERM into a quit event. A handler may only set a flag.
+volatile std::sig_atomic_t hangUp = 0;
+
+void onHangUp(int) {
+  hangUp = 1;
+}
+
+// Unless the hang-up is ignored on purpose (nohup).
+void hearHangUps() {
+  struct sigaction old {};
+  if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+  struct sigaction on {};
+  on.sa_handler = onHangUp;
+  sigemptyset(&on.sa_mask);
+  sigaction(SIGHUP, &on, nullptr);
+}
 
 // Hears the pauses and resumes as every component does, for --trace.
 class PauseTrace : public Component {
@@ -30,6 +50,7 @@ Window::Window(Runtime& rt, const Assets& assets, Debug& debug, Options options)
       onFrameDrawn_(std::move(options.onFrameDrawn)) {
   // SIGINT and SIGTERM become a quit event, which ends the program in order (see run()).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  hearHangUps();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     debug_.Log(std::string("Window: no video: ") + SDL_GetError());
     return;
@@ -183,7 +204,8 @@ int Window::run(const std::function<bool()>& quit) {
   while (true) {
     // The desktop ends the program: as when a phone sends the app to the background, then one
     // more frame to hear it.
-    const bool ending = !handleEvents(releaseTap);
+    // A hang-up is seen at the latest when the idle wait ends (0.5 s).
+    const bool ending = !handleEvents(releaseTap) || hangUp != 0;
     if (ending) pause(true);
     if (!ending && quit && quit()) break;
     const Uint64 now = SDL_GetPerformanceCounter();

@@ -11,8 +11,9 @@
 // the pointer; the mouse events SDL makes from touches are dropped so a touch is not seen
 // twice.
 //
-// Ending: closing the window, SIGTERM and SIGINT (SDL turns them into a quit event) end the
-// program the way a phone sends an app to the background: the runtime is told the
+// Ending: closing the window, SIGTERM and SIGINT (SDL turns them into a quit event) and
+// SIGHUP (unless it is ignored, as under nohup) end the program the way a phone sends an app
+// to the background: the runtime is told the
 // application pauses (unless it was paused already) and runs one more frame, so whatever the
 // game saves on pause is saved, and run() returns 0. quit() returning true ends it at once.
 //

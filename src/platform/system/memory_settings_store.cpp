@@ -2,6 +2,11 @@
 
 namespace fc {
 
+const MemorySettingsStore::Value* MemorySettingsStore::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 bool MemorySettingsStore::hasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }

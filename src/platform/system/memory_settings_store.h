@@ -27,6 +27,10 @@ class MemorySettingsStore final : public SettingsStore {
 
   std::size_t size() const { return values_.size(); }
 
+  using Value = std::variant<std::int32_t, std::string>;
+  // The value of a key with its type; nullptr when the key is missing.
+  const Value* find(std::string_view key) const;
+
  private:
   // Lets find() take a string_view without building a std::string.
   struct KeyHash {
@@ -35,8 +39,6 @@ class MemorySettingsStore final : public SettingsStore {
       return std::hash<std::string_view>{}(s);
     }
   };
-  using Value = std::variant<std::int32_t, std::string>;
-
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
 };
 

@@ -23,6 +23,9 @@ class SettingsStore {
   virtual std::string getText(std::string_view key, std::string_view fallback = {}) const = 0;
   virtual void setInt(std::string_view key, std::int32_t value) = 0;
   virtual void setText(std::string_view key, std::string_view value) = 0;
+  // Tries again to make durable what a set could not (the game calls it when it pauses);
+  // nothing to do for a store whose sets cannot fail.
+  virtual void flush() {}
 };
 
 }  // namespace fc

@@ -4,8 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <limits>
 #include <system_error>
+#include <variant>
 
 namespace fc {
 
@@ -88,6 +90,27 @@ const char* nonNull(std::string_view s) {
   return s.data() ? s.data() : "";
 }
 
+// How a file is opened: for the game, or, when it cannot be written, only to read it.
+enum class Mode { kReadWrite, kReadOnly, kImmutable };
+
+// "file:/a%20b/settings.sqlite3?mode=ro": a path in a URI escapes what a URI gives meaning to.
+std::string readOnlyUri(const std::filesystem::path& file, Mode mode) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  // Immutable: no locks and no -shm, for a folder where not even those can be made; it does
+  // not see a -wal a crash left behind, which the read-only open does.
+  return uri + (mode == Mode::kImmutable ? "?immutable=1" : "?mode=ro");
+}
+
 }  // namespace
 
 struct SqliteSettingsStore::Db {
@@ -103,13 +126,23 @@ struct SqliteSettingsStore::Db {
     sqlite3_close(handle);
   }
 
-  // Opens and checks the file and loads its rows into cache.
-  Attempt open(const std::filesystem::path& file, MemorySettingsStore& cache) {
-    int rc =
-        sqlite3_open_v2(file.c_str(), &handle,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // Opens and checks the file and loads its rows into cache; read-only modes stop there.
+  Attempt open(const std::filesystem::path& file, MemorySettingsStore& cache, Mode mode,
+               std::chrono::milliseconds busyTimeout) {
+    int rc = mode == Mode::kReadWrite
+                 ? sqlite3_open_v2(file.c_str(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr)
+                 : sqlite3_open_v2(readOnlyUri(file, mode).c_str(), &handle,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) return failure(handle, rc);
     sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
+    // SQLite opens a file it may not write read-only without a word; the game must know.
+    if (mode == Mode::kReadWrite && sqlite3_db_readonly(handle, "main") == 1) {
+      return {Outcome::kFailed, "the file is read-only"};
+    }
 
     // Everything up to the journal mode only reads: setting it rewrites the header of a file
     // in another mode, and a damaged or foreign file is to be kept as found.
@@ -128,13 +161,15 @@ struct SqliteSettingsStore::Db {
       while ((rc = sqlite3_step(select)) == SQLITE_ROW) load(select, cache);
       sqlite3_finalize(select);
       if (rc != SQLITE_DONE) return failure(handle, rc);
+      if (mode != Mode::kReadWrite) return {};
       if (Attempt a = prepareUpsert(); a.outcome != Outcome::kOk) return a;
     }
+    if (mode != Mode::kReadWrite) return {};  // nothing saved yet: nothing to read
 
     // Where WAL cannot work (no shared memory) SQLite keeps its rollback journal, which with
     // synchronous FULL is just as durable, only slower.
-    std::string mode;
-    rc = queryText(handle, "PRAGMA journal_mode=WAL", mode);
+    std::string journal;
+    rc = queryText(handle, "PRAGMA journal_mode=WAL", journal);
     if (rc == SQLITE_OK) {
       rc = sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     }
@@ -144,6 +179,9 @@ struct SqliteSettingsStore::Db {
     if (rc != SQLITE_OK) return failure(handle, rc);
     return found.empty() ? prepareUpsert() : Attempt{};
   }
+
+  // Binds and runs the upsert of one value; SQLITE_OK when it is written.
+  int upsertValue(std::string_view key, const MemorySettingsStore::Value& value);
 
   Attempt prepareUpsert() {
     const int rc =
@@ -175,17 +213,25 @@ struct SqliteSettingsStore::Db {
 };
 
 SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dir, Debug& debug)
-    : debug_(debug) {
-  open(dir);
-}
+    : SqliteSettingsStore(dir, debug, Options{}) {}
 
 SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dir, Debug& debug,
                                          const Clock& clock)
-    : debug_(debug), clock_(&clock) {
+    : SqliteSettingsStore(dir, debug, Options{&clock}) {}
+
+SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dir, Debug& debug,
+                                         Options options)
+    : debug_(debug), options_(options) {
   open(dir);
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() = default;
+SqliteSettingsStore::~SqliteSettingsStore() {
+  flush();
+  if (!unsaved_.empty()) {
+    debug_.Log("settings: " + std::to_string(unsaved_.size()) + " values could not be saved to " +
+               file_.string() + " and are lost (the first is \"" + *unsaved_.begin() + "\")");
+  }
+}
 
 void SqliteSettingsStore::open(const std::filesystem::path& dir) {
   file_ = dir / kFileName;
@@ -199,7 +245,7 @@ void SqliteSettingsStore::open(const std::filesystem::path& dir) {
   }
 
   auto db = std::make_unique<Db>();
-  Attempt a = db->open(file_, cache_);
+  Attempt a = db->open(file_, cache_, Mode::kReadWrite, options_.busyTimeout);
   if (a.outcome == Outcome::kCorrupt) {
     cache_ = MemorySettingsStore{};
     // Closing would otherwise checkpoint the WAL into the damaged file.
@@ -214,7 +260,13 @@ void SqliteSettingsStore::open(const std::filesystem::path& dir) {
     debug_.Log("settings: " + file_.string() + " is unreadable (" + a.why + "); moved it to " +
                aside + " and starting from defaults");
     db = std::make_unique<Db>();
-    a = db->open(file_, cache_);
+    a = db->open(file_, cache_, Mode::kReadWrite, options_.busyTimeout);
+  }
+  if (a.outcome == Outcome::kFailed) {
+    // Written or not, what the file holds is the player's progress.
+    db.reset();
+    cache_ = MemorySettingsStore{};
+    if (openReadOnly(a.why)) return;
   }
   if (a.outcome != Outcome::kOk) {
     cache_ = MemorySettingsStore{};
@@ -229,8 +281,23 @@ void SqliteSettingsStore::open(const std::filesystem::path& dir) {
   db_ = std::move(db);
 }
 
+bool SqliteSettingsStore::openReadOnly(const std::string& why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file_, ec)) return false;
+  for (Mode mode : {Mode::kReadOnly, Mode::kImmutable}) {
+    Db db;
+    if (db.open(file_, cache_, mode, options_.busyTimeout).outcome == Outcome::kOk) {
+      debug_.Log("settings: " + file_.string() + " cannot be written (" + why +
+                 "); its saved values are read, but progress will not be saved this run");
+      return true;
+    }
+    cache_ = MemorySettingsStore{};
+  }
+  return false;
+}
+
 bool SqliteSettingsStore::moveAside(std::string& aside, std::string& why) const {
-  const UtcTime now = clock_ ? clock_->nowUtc() : SystemClock{}.nowUtc();
+  const UtcTime now = options_.clock ? options_.clock->nowUtc() : SystemClock{}.nowUtc();
   const std::string source = file_.string();
   const std::string base = source + ".corrupt-" + compactUtc(now);
   std::error_code ec;
@@ -254,31 +321,72 @@ bool SqliteSettingsStore::moveAside(std::string& aside, std::string& why) const 
 
 void SqliteSettingsStore::setInt(std::string_view key, std::int32_t value) {
   cache_.setInt(key, value);
-  if (db_) save(key, &value, nullptr);
+  if (db_) save(key);
 }
 
 void SqliteSettingsStore::setText(std::string_view key, std::string_view value) {
   cache_.setText(key, value);
-  if (db_) save(key, nullptr, &value);
+  if (db_) save(key);
 }
 
-void SqliteSettingsStore::save(std::string_view key, const std::int32_t* number,
-                               const std::string_view* text) {
-  sqlite3_stmt* st = db_->upsert;
+int SqliteSettingsStore::Db::upsertValue(std::string_view key,
+                                         const MemorySettingsStore::Value& value) {
+  sqlite3_stmt* st = upsert;
+  const auto* number = std::get_if<std::int32_t>(&value);
+  const auto* text = std::get_if<std::string>(&value);
   int rc = sqlite3_bind_text64(st, 1, nonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   if (rc == SQLITE_OK) rc = number ? sqlite3_bind_int(st, 2, *number) : sqlite3_bind_null(st, 2);
   if (rc == SQLITE_OK) {
-    rc = text ? sqlite3_bind_text64(st, 3, nonNull(*text), text->size(), SQLITE_STATIC, SQLITE_UTF8)
+    rc = text ? sqlite3_bind_text64(st, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8)
               : sqlite3_bind_null(st, 3);
   }
-  // Autocommit: the upsert is its own transaction, synced before step returns.
   if (rc == SQLITE_OK) rc = sqlite3_step(st);
-  const std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_->handle);
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
-  if (rc != SQLITE_DONE) {
-    debug_.Log("settings: could not save \"" + std::string(key) + "\" to " + file_.string() + " (" +
-               why + "); the value holds for this run only");
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqliteSettingsStore::save(std::string_view key) {
+  if (unsaved_.empty()) {
+    // Autocommit: the upsert is its own transaction, synced before step returns.
+    const int rc = db_->upsertValue(key, *cache_.find(key));
+    if (rc != SQLITE_OK) unsaved_.emplace(key);
+    saved(rc == SQLITE_OK, rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db_->handle), key);
+    return;
+  }
+  unsaved_.emplace(key);
+  flush();
+}
+
+void SqliteSettingsStore::flush() {
+  if (!db_ || unsaved_.empty()) return;
+  // Every value that failed before goes with this one, in one transaction: all or none.
+  sqlite3* h = db_->handle;
+  int rc = sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it)
+    rc = db_->upsertValue(*it, *cache_.find(*it));
+  if (rc == SQLITE_OK) rc = sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+  const std::string why = rc == SQLITE_OK ? std::string() : sqlite3_errmsg(h);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(h))
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+  const std::size_t count = unsaved_.size();
+  const std::string first = *unsaved_.begin();
+  if (rc == SQLITE_OK) unsaved_.clear();
+  saved(rc == SQLITE_OK, why, count > 1 ? std::string_view{} : std::string_view{first});
+}
+
+// One line when writes begin to fail, one when they succeed again.
+void SqliteSettingsStore::saved(bool ok, const std::string& why, std::string_view key) {
+  if (ok && failing_) {
+    failing_ = false;
+    debug_.Log("settings: saving to " + file_.string() + " works again; every value is saved");
+  } else if (!ok && !failing_) {
+    failing_ = true;
+    std::string what = std::to_string(unsaved_.size()) + " values";
+    if (!key.empty()) what.assign(1, '"').append(key).append(1, '"');
+    debug_.Log("settings: could not save " + what + " to " + file_.string() + " (" + why +
+               "); the values hold for this run and are saved again with the next change or "
+               "pause");
   }
 }
 

@@ -259,5 +259,25 @@ TEST_F(RuntimeTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(trace.back(), "p.start");
 }
 
+// A tap every frame brings two events a frame and the frame takes one: the wait must stay
+// short (and the time a frame takes flat) however long the taps go on.
+TEST_F(RuntimeTest, TapsQueuedFasterThanFramesTakeThemKeepTheWaitShort) {
+  for (int i = 0; i < 2000; ++i) {
+    rt.queuePointerDown({1, 1});
+    rt.step(0.01);
+    rt.queuePointerUp({1, 1});
+  }
+  int lastFrameWithInput = 0;
+  for (int i = 1; i <= 2000; ++i) {
+    rt.step(0.01);
+    if (rt.input().pointerPressed || rt.input().pointerReleased) lastFrameWithInput = i;
+  }
+  EXPECT_LE(lastFrameWithInput, 64);
+  EXPECT_FALSE(rt.input().pointerHeld);  // presses and releases stayed paired
+  EXPECT_EQ(
+      debug.count("Runtime: pointer presses come faster than one event a frame; dropping some"),
+      1u);
+}
+
 }  // namespace
 }  // namespace fc

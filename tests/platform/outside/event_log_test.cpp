@@ -7,6 +7,8 @@
 
 #include "platform/outside/local_analytics_service.h"
 #include "platform/outside/local_social_sdk.h"
+#include "support/case_name.h"
+#include "support/full_disk.h"
 #include "support/scratch_dir.h"
 
 namespace fc {
@@ -119,6 +121,75 @@ TEST_F(EventLogTest, AnInitCompletionQueuedPastTheSdkDoesNothing) {
   ASSERT_EQ(nextFrame.size(), 1u);
   nextFrame[0]();
   EXPECT_FALSE(called);
+}
+
+// How the file of an earlier run may end; the next run's first event starts a line of its own.
+struct Ending {
+  const char* name;
+  std::string before;              // the file as the earlier run left it
+  std::vector<std::string> names;  // the events afterwards, by name
+  std::string logged;              // the line about the cut, if any
+  friend void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+};
+
+const std::string kFirst =
+    R"({"service":"analytics","name":"first","time":"x","value":null,"parameters":{}})"
+    "\n";
+
+class EventLogEnding : public EventLogTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EventLogEnding, NeverLetsALineStartInsideAnother) {
+  dir.write("events.jsonl", GetParam().before);
+  EventLog log(dir.path(), clock, debug);
+  log.append("analytics", "next", std::nullopt, {});
+  std::vector<std::string> names;
+  for (const auto& e : events()) names.push_back(e["name"]);
+  EXPECT_EQ(names, GetParam().names);
+  std::string logged = GetParam().logged;
+  if (auto at = logged.find("{file}"); at != std::string::npos)
+    logged.replace(at, 6, (dir / "events.jsonl").string());
+  EXPECT_EQ(debug.lines(),
+            logged.empty() ? std::vector<std::string>{} : std::vector<std::string>{logged});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EventLogEnding,
+    testing::Values(Ending{"Empty", "", {"next"}, ""},
+                    Ending{"CompleteLines", kFirst, {"first", "next"}, ""},
+                    Ending{"CutAfterACompleteLine",
+                           kFirst + R"({"service":"analy)",
+                           {"first", "next"},
+                           "EventLog: {file} ended in a cut line; removed its 17 bytes"},
+                    Ending{"OnlyACutLine",
+                           R"({"service")",
+                           {"next"},
+                           "EventLog: {file} ended in a cut line; removed its 10 bytes"},
+                    Ending{"CutLineLongerThanTheReadBack",
+                           kFirst + std::string(10000, 'x'),
+                           {"first", "next"},
+                           "EventLog: {file} ended in a cut line; removed its 10000 bytes"}),
+    test::CaseName());
+
+// The disk fills in the middle of an event: the part written is taken back, the next event
+// (with room again) is written whole, and the log says when recording stopped and started.
+TEST_F(EventLogTest, AnEventCutByAFullDiskIsTakenBackAndTheNextOneIsWritten) {
+  EventLog log(dir.path(), clock, debug);
+  log.append("analytics", "first", std::nullopt, {});
+  const auto size = std::filesystem::file_size(dir / "events.jsonl");
+  {
+    test::FullDisk full(size + 10);  // room for 10 bytes of the next line
+    log.append("analytics", "lost", std::nullopt, {});
+    log.append("analytics", "lost too", std::nullopt, {});
+  }
+  EXPECT_EQ(std::filesystem::file_size(dir / "events.jsonl"), size);
+  log.append("analytics", "third", std::nullopt, {});
+  auto all = events();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1]["name"], "third");
+  const std::string file = (dir / "events.jsonl").string();
+  EXPECT_EQ(debug.lines(),
+            (std::vector<std::string>{"EventLog: events not recorded: " + file + ": File too large",
+                                      "EventLog: events recorded again in " + file}));
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "platform/outside/local_remote_config.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -75,25 +81,75 @@ TEST_F(LocalRemoteConfigTest, FallsBackToTheSourceInTheDataDir) {
   EXPECT_EQ(config->getValue("AdDelay").asLong(), 15);
 }
 
+// A FIFO with no writer: a reader that waits for one would wait forever. If it is still in
+// use after a few seconds, a writer comes and goes so the test can end (and fail).
+class FifoWithoutWriter {
+ public:
+  explicit FifoWithoutWriter(std::filesystem::path path) : path_(std::move(path)) {
+    if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    guard_ = std::thread([this] {
+      std::unique_lock lock(mutex_);
+      if (done_.wait_for(lock, 5s, [this] { return stop_; })) return;
+      released = true;
+      int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    });
+  }
+  ~FifoWithoutWriter() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    done_.notify_all();
+    guard_.join();
+    EXPECT_FALSE(released) << "the fetch waited for a writer";
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stop_ = false;
+  std::atomic<bool> released{false};
+  std::thread guard_;
+};
+
+std::string nested(std::size_t depth) {
+  return R"({"AdDelay": )" + std::string(depth - 1, '[') + "0" + std::string(depth - 1, ']') + "}";
+}
+
 struct BadSource {
   const char* name;
-  std::optional<const char*> text;  // nullopt: the file is missing
-  bool given;                       // passed to the constructor, else looked for in dataDir
+  // Makes the file (nothing: it is missing); may hand back something to keep until the end.
+  std::function<std::shared_ptr<void>(const std::filesystem::path& file)> make;
+  bool given;  // passed to the constructor, else looked for in dataDir
+  // How the task's error begins, "{file}" standing for the source's path.
+  const char* error;
   friend void PrintTo(const BadSource& c, std::ostream* os) { *os << c.name; }
 };
+
+std::function<std::shared_ptr<void>(const std::filesystem::path&)> text(std::string t) {
+  return [t](const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::binary) << t;
+    return nullptr;
+  };
+}
 
 class LocalRemoteConfigBadSource : public LocalRemoteConfigTest,
                                    public testing::WithParamInterface<BadSource> {};
 
-TEST_P(LocalRemoteConfigBadSource, FaultsWithReasonErrorAndKeepsTheDefaults) {
+TEST_P(LocalRemoteConfigBadSource, FaultsWithTheReasonAndKeepsTheDefaults) {
   const auto& c = GetParam();
-  std::string file = c.given ? "given.json" : "remote_config.json";
-  if (c.text) dir.write(file, *c.text);
-  auto config = c.given ? make(source()) : make();
+  std::filesystem::path file = dir / (c.given ? "given.json" : "remote_config.json");
+  std::shared_ptr<void> kept;
+  if (c.make) kept = c.make(file);
+  auto config = c.given ? make(file) : make();
 
   FetchTask task = fetchAndWait(*config);
   EXPECT_TRUE(task.isFaulted());
-  EXPECT_FALSE(task.error().empty());
+  std::string error = c.error;
+  error.replace(error.find("{file}"), 6, file.string());
+  EXPECT_EQ(task.error().substr(0, error.size()), error) << task.error();
   FetchInfo info = config->info();
   EXPECT_EQ(info.status, LastFetchStatus::Failure);
   EXPECT_EQ(info.failureReason, FetchFailureReason::Error);
@@ -102,14 +158,118 @@ TEST_P(LocalRemoteConfigBadSource, FaultsWithReasonErrorAndKeepsTheDefaults) {
   EXPECT_FALSE(std::filesystem::exists(*config->cachePath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, LocalRemoteConfigBadSource,
-                         testing::Values(BadSource{"NoSourceAtAll", std::nullopt, false},
-                                         BadSource{"GivenFileMissing", std::nullopt, true},
-                                         BadSource{"NotJson", "AdDelay = 0", true},
-                                         BadSource{"TruncatedJson", R"({"AdDelay": )", true},
-                                         BadSource{"ArrayNotObject", "[1, 2]", true},
-                                         BadSource{"TextNotObject", R"("AdDelay")", false}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Sources, LocalRemoteConfigBadSource,
+    testing::Values(
+        BadSource{"NoSourceAtAll", nullptr, false, "no remote configuration source (no {file})"},
+        BadSource{"GivenFileMissing", nullptr, true, "{file}: no such file"},
+        BadSource{"NotJson", text("AdDelay = 0"), true, "{file}: is not JSON: parse error at"},
+        BadSource{"TruncatedJson", text(R"({"AdDelay": )"), true,
+                  "{file}: is not JSON: parse error at line 1, column 13"},
+        BadSource{"ArrayNotObject", text("[1, 2]"), true,
+                  "{file}: holds a JSON array, not a JSON object"},
+        BadSource{"TextNotObject", text(R"("AdDelay")"), false,
+                  "{file}: holds a JSON string, not a JSON object"},
+        BadSource{"Folder",
+                  [](const std::filesystem::path& f) {
+                    std::filesystem::create_directory(f);
+                    return nullptr;
+                  },
+                  true, "{file}: is a folder, not a file"},
+        BadSource{"Fifo",
+                  [](const std::filesystem::path& f) {
+                    return std::static_pointer_cast<void>(std::make_shared<FifoWithoutWriter>(f));
+                  },
+                  true, "{file}: is a FIFO, not a regular file"},
+        BadSource{"EndlessDevice",
+                  [](const std::filesystem::path& f) {
+                    std::filesystem::create_symlink("/dev/zero", f);
+                    return nullptr;
+                  },
+                  true, "{file}: is a character device, not a regular file"},
+        BadSource{"LargerThanOneMebibyte",
+                  text(R"({"AdDelay": 0, "Pad": ")" + std::string(1024 * 1024, 'x') + "\"}"), true,
+                  "{file}: is larger than 1 MiB"},
+        // 200 KB of brackets: dumping the value would recurse once per level.
+        BadSource{"NestedTooDeepGiven", text(nested(100000)), true,
+                  "{file}: nests deeper than 64 levels at line 1, column 76"},
+        BadSource{"NestedTooDeepInTheDataFolder", text(nested(65)), false,
+                  "{file}: nests deeper than 64 levels at line 1, column 76"}),
+    test::CaseName());
+
+// A source at the limit is fetched, and its cache (one level deeper) answers the next run.
+TEST_F(LocalRemoteConfigTest, ASourceNestedToTheLimitIsFetchedAndCached) {
+  dir.write("given.json", nested(64));
+  const std::string value = std::string(63, '[') + "0" + std::string(63, ']');
+  {
+    auto config = make(source());
+    EXPECT_TRUE(fetchAndWait(*config).isCompleted());
+    config->activate();
+    EXPECT_EQ(config->getValue("AdDelay").asString(), value);
+  }
+  std::filesystem::remove(source());
+  auto again = make(source());
+  EXPECT_TRUE(fetchAndWait(*again).isCompleted());
+  again->activate();
+  EXPECT_EQ(again->getValue("AdDelay").asString(), value);
+  EXPECT_TRUE(debug.lines().empty()) << debug.lines().front();
+}
+
+struct BadCache {
+  const char* name;
+  std::string text;  // the cache file's text
+  bool named;        // a "cache not used" line names it (else it is only stale)
+  friend void PrintTo(const BadCache& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string cacheAt(const std::string& micros, const std::string& values = R"({"AdDelay": 1})") {
+  return R"({"fetchTime": "x", "fetchTimeMicros": )" + micros + R"(, "values": )" + values + "}";
+}
+
+class LocalRemoteConfigBadCache : public LocalRemoteConfigTest,
+                                  public testing::WithParamInterface<BadCache> {};
+
+// The cache is the game's own file, but a start must survive whatever it holds: the source
+// answers instead.
+TEST_P(LocalRemoteConfigBadCache, IsPassedOverForTheSource) {
+  const auto& c = GetParam();
+  dir.write("given.json", R"({"AdDelay": 7})");
+  dir.write("remote_config_cache.json", c.text);
+  auto config = make(source());
+  FetchTask task = fetchAndWait(*config);
+  ASSERT_TRUE(task.isCompleted()) << task.error();
+  EXPECT_EQ(config->info().fetchTime, clock.nowUtc());
+  config->activate();
+  EXPECT_EQ(config->getValue("AdDelay").asString(), "7");
+  const auto lines = debug.lines();
+  if (c.named) {
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("LocalRemoteConfig: cache not used: " +
+                                 (dir / "remote_config_cache.json").string() + ": ",
+                             0),
+              0u)
+        << lines[0];
+  } else {
+    EXPECT_TRUE(lines.empty()) << lines.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, LocalRemoteConfigBadCache,
+    testing::Values(
+        BadCache{"NestedTooDeep", cacheAt("1798761600000000", nested(100000)), true},
+        BadCache{"ValuesNestedTooDeep", cacheAt("1798761600000000", nested(65)), true},
+        BadCache{"LargerThanOneMebibyte",
+                 cacheAt("1798761600000000",
+                         R"({"AdDelay": 1, "Pad": ")" + std::string(1024 * 1024, 'x') + "\"}"),
+                 true},
+        BadCache{"NotJson", "{fetchTime", true},
+        BadCache{"TimeTooLargeForSigned", cacheAt("18446744073709551615"), true},
+        BadCache{"TimeNotAnInteger", cacheAt("1e30"), true},
+        // Any signed time is possible in a file; the age is never computed by overflowing.
+        BadCache{"TimeNearTheEarliest", cacheAt("-9223372036854775807"), false},
+        BadCache{"TimeAtTheLatest", cacheAt("9223372036854775807"), false}),
+    test::CaseName());
 
 // The cache is what makes "5 hours" hold across runs: a second instance on the same data dir
 // answers from it, with the first fetch's time, without reading the changed source.

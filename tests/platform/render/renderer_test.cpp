@@ -234,5 +234,18 @@ TEST_F(RendererTest, ScreenshotWritesThePicture) {
   EXPECT_FALSE(quarter().screenshot((dir / "no/such/dir/shot.png").string()));
 }
 
+// A full disk: /dev/full takes the open and refuses every byte.
+TEST_F(RendererTest, AScreenshotOnAFullDiskFailsAndLeavesNoEmptyFile) {
+  box("Back", {0, 0, 1080, 1920}, kBlue);
+  test::ScratchDir dir;
+  const auto file = dir / "full.png";
+  std::filesystem::create_symlink("/dev/full", file);
+  EXPECT_FALSE(quarter().screenshot(file.string()));
+  EXPECT_TRUE(
+      debug.contains("Renderer: cannot write " + file.string() + ": No space left on device"))
+      << ::testing::PrintToString(debug.lines());
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+}
+
 }  // namespace
 }  // namespace fc

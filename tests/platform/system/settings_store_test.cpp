@@ -1,14 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -18,6 +26,7 @@
 #include "platform/system/settings_test_support.h"
 #include "platform/system/sqlite_settings_store.h"
 #include "support/case_name.h"
+#include "support/full_disk.h"
 
 namespace fc {
 namespace {
@@ -149,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(AllStores, SettingsBehaviour,
                          behaviourName);
 
 // ---------------------------------------------------------------------------------------------
+
+// A store that gives up on a lock held by another connection at once, for tests that hold one
+// on their own thread.
+const SqliteSettingsStore::Options kQuickToGiveUp{nullptr, std::chrono::milliseconds(20)};
 
 class SqliteSettingsFile : public ::testing::Test {
  protected:
@@ -372,9 +385,9 @@ TEST_P(UnusableSettingsFolder, KeepsValuesInMemoryForTheRun) {
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnusableSettingsFolder, ::testing::ValuesIn(kUnusables),
                          test::CaseName());
 
-TEST_F(SqliteSettingsFile, FailedWriteIsLoggedAndHoldsForTheRun) {
+TEST_F(SqliteSettingsFile, FailedWriteIsLoggedHoldsForTheRunAndIsSavedByTheNextWrite) {
   {
-    SqliteSettingsStore store(dir_.path(), debug_);
+    SqliteSettingsStore store(dir_.path(), debug_, kQuickToGiveUp);
     store.setInt("before", 1);
     {
       RawDb blocker(file());
@@ -388,12 +401,12 @@ TEST_F(SqliteSettingsFile, FailedWriteIsLoggedAndHoldsForTheRun) {
     EXPECT_THAT(lines[0], HasSubstr("could not save \"during\" to " + file().string()));
 
     store.setInt("after", 3);  // the failure left the statement usable
-    EXPECT_EQ(debug_.lines().size(), 1u);
+    EXPECT_THAT(debug_.lines(), ElementsAre(lines[0], HasSubstr("works again")));
   }
   SqliteSettingsStore reopened(dir_.path(), debug_);
   EXPECT_EQ(reopened.getInt("before"), 1);
   EXPECT_EQ(reopened.getInt("after"), 3);
-  EXPECT_FALSE(reopened.hasKey("during"));
+  EXPECT_EQ(reopened.getInt("during"), 2);  // tried again with the next write
 }
 
 TEST_F(SqliteSettingsFile, RowsWithoutAValidValueAreIgnored) {
@@ -416,6 +429,248 @@ TEST_F(SqliteSettingsFile, RowsWithoutAValidValueAreIgnored) {
   EXPECT_THAT(RawDb(file()).rows("SELECT int_value, text_value FROM settings WHERE key = 'both'"),
               ElementsAre("NULL|fixed"));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Writes that fail, and files that cannot be written.
+
+// "k7" (built so that GCC 12 at -O3 sees no false overlap in the concatenation).
+std::string numbered(const char* prefix, int n) {
+  return std::string(prefix).append(std::to_string(n));
+}
+
+struct Obstacle {
+  const char* name;
+  // Makes the store's writes to file fail while the answer lives.
+  std::function<std::shared_ptr<void>(const fs::path& file)> begin;
+};
+
+const Obstacle kObstacles[] = {
+    {"LockedPastTheTimeout",
+     [](const fs::path& file) {
+       auto blocker = std::make_shared<RawDb>(file);
+       blocker->exec("BEGIN EXCLUSIVE");
+       return std::static_pointer_cast<void>(blocker);
+     }},
+    {"DiskFull",
+     [](const fs::path&) {
+       return std::static_pointer_cast<void>(std::make_shared<test::FullDisk>());
+     }},
+};
+
+void PrintTo(const Obstacle& o, std::ostream* os) {
+  *os << o.name;
+}
+
+enum class Retry { kNextWrite, kPause };
+
+void PrintTo(Retry r, std::ostream* os) {
+  *os << (r == Retry::kNextWrite ? "NextWrite" : "Pause");
+}
+
+class FailedWrites : public SqliteSettingsFile,
+                     public ::testing::WithParamInterface<std::tuple<Obstacle, Retry>> {};
+
+TEST_P(FailedWrites, AreTriedAgainUntilTheyLandWithOneLineWhenTheyBeginAndOneWhenTheyEnd) {
+  const auto& [obstacle, retry] = GetParam();
+  {
+    SqliteSettingsStore store(dir_.path(), debug_, kQuickToGiveUp);
+    store.setInt("before", 1);
+    {
+      auto held = obstacle.begin(file());
+      for (int i = 0; i < 42; ++i) store.setInt(numbered("k", i), i);
+      store.setText("name", "Mira");
+      store.flush();  // a pause while the obstacle stands
+      EXPECT_EQ(store.unsavedCount(), 43u);
+      EXPECT_EQ(store.getInt("k41"), 41);
+    }
+    const auto lines = debug_.lines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_THAT(lines[0], HasSubstr("could not save \"k0\" to " + file().string()));
+
+    if (retry == Retry::kNextWrite) {
+      store.setInt("after", 2);
+    } else {
+      store.flush();
+    }
+    EXPECT_EQ(store.unsavedCount(), 0u);
+    EXPECT_THAT(debug_.lines(), ElementsAre(lines[0], HasSubstr("works again")));
+  }
+  SqliteSettingsStore reopened(dir_.path(), debug_);
+  EXPECT_EQ(reopened.getInt("before"), 1);
+  for (int i = 0; i < 42; ++i) EXPECT_EQ(reopened.getInt(numbered("k", i), -1), i) << i;
+  EXPECT_EQ(reopened.getText("name"), "Mira");
+  EXPECT_EQ(reopened.getInt("after", -1), retry == Retry::kNextWrite ? 2 : -1);
+  EXPECT_EQ(debug_.lines().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, FailedWrites,
+                         ::testing::Combine(::testing::ValuesIn(kObstacles),
+                                            ::testing::Values(Retry::kNextWrite, Retry::kPause)),
+                         [](const auto& c) {
+                           return std::string(std::get<0>(c.param).name) +
+                                  (std::get<1>(c.param) == Retry::kNextWrite ? "_NextWrite"
+                                                                             : "_Pause");
+                         });
+
+TEST_F(SqliteSettingsFile, ValuesStillUnsavedWhenTheStoreClosesAreNamed) {
+  {
+    std::optional<RawDb> blocker;  // goes after the store: the lock outlives it
+    SqliteSettingsStore store(dir_.path(), debug_, kQuickToGiveUp);
+    blocker.emplace(file());
+    blocker->exec("BEGIN EXCLUSIVE");
+    store.setInt("a", 1);
+    store.setInt("b", 2);
+  }
+  EXPECT_THAT(debug_.lines(),
+              ElementsAre(HasSubstr("could not save \"a\""),
+                          "settings: 2 values could not be saved to " + file().string() +
+                              " and are lost (the first is \"a\")"));
+}
+
+// Another connection that holds the write lock for a moment is waited for, at a set and at
+// the open of a second store.
+class OutsideLockHeldBriefly : public SqliteSettingsFile,
+                               public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OutsideLockHeldBriefly, IsWaitedForAndNothingIsLost) {
+  const bool openDuringTheLock = GetParam();
+  { SqliteSettingsStore(dir_.path(), debug_).setInt("a", 1); }
+  std::optional<SqliteSettingsStore> store;
+  if (!openDuringTheLock) store.emplace(dir_.path(), debug_);
+  std::promise<void> locked;
+  std::thread holder([&] {
+    RawDb blocker(file());
+    blocker.exec("BEGIN EXCLUSIVE");
+    locked.set_value();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    blocker.exec("ROLLBACK");
+  });
+  locked.get_future().wait();
+  if (openDuringTheLock) store.emplace(dir_.path(), debug_);
+  EXPECT_TRUE(store->isPersistent());
+  EXPECT_EQ(store->getInt("a"), 1);
+  store->setInt("b", 2);
+  holder.join();
+  store.reset();
+  EXPECT_THAT(debug_.lines(), IsEmpty());
+  SqliteSettingsStore reopened(dir_.path(), debug_);
+  EXPECT_EQ(reopened.getInt("b"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, OutsideLockHeldBriefly, ::testing::Values(false, true),
+                         [](const auto& c) {
+                           return c.param ? "OpenAndSetDuringTheLock" : "SetDuringTheLock";
+                         });
+
+// What a store opened in a child process saw; the child may give up privileges or limit its
+// writes without touching the test process.
+struct ChildView {
+  bool persistent = true;
+  std::int32_t volume = -1;
+  std::string name;
+  std::vector<std::string> lines;
+};
+
+ChildView openInChild(const fs::path& dir, const std::function<void()>& constrain) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    constrain();
+    std::string report;
+    {
+      Debug debug;
+      debug.setEcho(false);
+      debug.setCapture(true);
+      SqliteSettingsStore store(dir, debug);
+      report += std::to_string(store.isPersistent()) + "\n" +
+                std::to_string(store.getInt("volume", -1)) + "\n" + store.getText("name") + "\n";
+      store.setInt("volume", 99);  // holds for the run, written nowhere
+      report += std::to_string(store.getInt("volume")) + "\n";
+      for (const auto& line : debug.lines()) report += line + "\n";
+    }
+    const bool ok =
+        ::write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+    _exit(ok ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    out.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::istringstream in(out);
+  ChildView v;
+  std::string line;
+  std::getline(in, line);
+  v.persistent = line == "1";
+  std::getline(in, line);
+  v.volume = line.empty() ? -1 : std::stoi(line);
+  std::getline(in, v.name);
+  std::getline(in, line);
+  EXPECT_EQ(line, "99") << "a set in the child holds for its run";
+  while (std::getline(in, line)) v.lines.push_back(line);
+  return v;
+}
+
+// Permissions do not stop root: a child of a root test gives up root first.
+void becomeNobody() {
+  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+}
+
+struct Unwritable {
+  const char* name;
+  std::function<void(const fs::path& dir, const fs::path& file)> setUp;  // in the test process
+  std::function<void()> constrain;                                       // in the child
+};
+
+const Unwritable kUnwritables[] = {
+    {"ReadOnlyFolder", [](const fs::path& dir, const fs::path&) { chmod(dir.c_str(), 0555); },
+     becomeNobody},
+    {"ReadOnlyFile",
+     [](const fs::path& dir, const fs::path& file) {
+       chmod(dir.c_str(), 0777);
+       chmod(file.c_str(), 0444);
+     },
+     becomeNobody},
+    {"DiskFullAtStart", [](const fs::path&, const fs::path&) {},
+     [] { static test::FullDisk full; }},  // for the rest of the child
+};
+
+void PrintTo(const Unwritable& u, std::ostream* os) {
+  *os << u.name;
+}
+
+class UnwritableSettingsFile : public SqliteSettingsFile,
+                               public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableSettingsFile, IsReadAndTheRunSaysProgressWillNotBeSaved) {
+  {
+    SqliteSettingsStore store(dir_.path(), debug_);
+    store.setInt("volume", 30);
+    store.setText("name", "Mira");
+  }
+  GetParam().setUp(dir_.path(), file());
+  const ChildView seen = openInChild(dir_.path(), GetParam().constrain);
+  chmod(dir_.path().c_str(), 0700);
+  chmod(file().c_str(), 0644);
+
+  EXPECT_FALSE(seen.persistent);
+  EXPECT_EQ(seen.volume, 30);
+  EXPECT_EQ(seen.name, "Mira");
+  ASSERT_EQ(seen.lines.size(), 1u) << ::testing::PrintToString(seen.lines);
+  EXPECT_THAT(seen.lines[0], HasSubstr("settings: " + file().string() + " cannot be written ("));
+  EXPECT_THAT(seen.lines[0], HasSubstr("progress will not be saved this run"));
+  SqliteSettingsStore after(dir_.path(), debug_);
+  EXPECT_EQ(after.getInt("volume"), 30);  // the file is as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableSettingsFile, ::testing::ValuesIn(kUnwritables),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace fc
