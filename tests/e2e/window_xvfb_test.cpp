@@ -142,6 +142,16 @@ class XvfbTest : public ::testing::Test {
     }
     return id.substr(0, id.find('\n'));
   }
+  // The window's geometry as xdotool says it, once the window answers (a loaded machine maps
+  // it a little after it can be found).
+  std::string windowGeometry(const std::string& id) {
+    std::string g;
+    for (int i = 0; i < 200 && g.find("Geometry:") == std::string::npos; ++i) {
+      g = xdotool(display, {"getwindowgeometry", id});
+      if (g.find("Geometry:") == std::string::npos) std::this_thread::sleep_for(25ms);
+    }
+    return g;
+  }
   std::string logs(const std::string& game = "game.log") {
     return "game:\n" + dir.read(game) + "Xvfb on " + display +
            (xvfb->running() ? " (running):\n" : " (ended):\n") + dir.read("xvfb.log");
@@ -169,7 +179,7 @@ TEST_P(WindowUnderXvfb, OpensDrawsTakesAClickAndEndsAsAnAppSentToTheBackground) 
 
   // A click at the middle of the window is the middle of the canvas.
   std::smatch m;
-  std::string geometry = xdotool(display, {"getwindowgeometry", id});
+  std::string geometry = windowGeometry(id);
   ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
   int w = std::stoi(m[1]), h = std::stoi(m[2]);
   xdotool(display, {"mousemove", "--window", id, std::to_string(w / 2), std::to_string(h / 2)});
@@ -234,7 +244,7 @@ TEST_F(XvfbTest, SigtermInTheMiddleOfAChapterThenStartingAgainResumesAtTheLineIt
   ASSERT_TRUE(first.started());
   const std::string id = windowId();
   ASSERT_FALSE(id.empty()) << dir.read("first.log");
-  std::string geometry = xdotool(display, {"getwindowgeometry", id});
+  std::string geometry = windowGeometry(id);
   std::smatch m;
   ASSERT_TRUE(std::regex_search(geometry, m, std::regex(R"(Geometry: (\d+)x(\d+))"))) << geometry;
   const int w = std::stoi(m[1]), h = std::stoi(m[2]);
