@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/drive_mode.h"
+#include "game/lint.h"
 #include "game/shot_mode.h"
 #include "game/window_mode.h"
 
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "drive") {
     args.erase(args.begin());
     return fc::runDriveMode(args, std::cin, std::cout);
+  }
+  if (!args.empty() && args[0] == "lint") {
+    args.erase(args.begin());
+    return fc::runLintMode(args, std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "shot") {
     args.erase(args.begin());
