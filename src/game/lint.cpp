@@ -620,13 +620,23 @@ void Linter::checkNames(const Script& s, int i, const std::string& text,
   for (std::size_t at = t.find(kKate); at != std::u32string::npos; at = t.find(kKate, at + 1)) {
     const bool before = at > 0 && isWordChar(t[at - 1]);
     const bool after = at + 4 < t.size() && isWordChar(t[at + 4]);
-    if (!before && !after) continue;
+    // An ending after an apostrophe ("Kate'in") fits "Kate" and few chosen names; the
+    // possessive "'s" is the one the story uses.
+    std::size_t end = at + 4;
+    if (end < t.size() && (t[end] == U'\'' || t[end] == U'\u2019'))
+      while (end + 1 < t.size() && isWordChar(t[end + 1])) ++end;
+    const std::u32string ending = t.substr(at + 5 > t.size() ? t.size() : at + 5, end - at - 4);
+    const bool suffix = end > at + 4 && ending != U"s";
+    if (!before && !after && !suffix) continue;
     std::size_t a = at, b = at + 4;
     while (a > 0 && t[a - 1] != U' ') --a;
     while (b < t.size() && t[b] != U' ') ++b;
     error(s, i,
           inQuotes(encodeUtf8(t.substr(a, b - a))) +
-              ": 'Kate' inside a longer word (the player's name replaces it there too)");
+              (before || after ? ": 'Kate' inside a longer word (the player's name replaces it "
+                                 "there too)"
+                               : ": an ending after 'Kate' (the player's name takes none: keep "
+                                 "it in its base form)"));
   }
 }
 
