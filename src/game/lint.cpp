@@ -703,6 +703,10 @@ void Linter::checkChoice(Script& s, int i, const DialogueLine& r) {
         error(s, i,
               "no dress " + std::to_string(*a.number) + " for Kate (Dresses/Kate/" +
                   std::to_string(*a.number) + ")");
+      else if (*a.number < 4 || *a.number > 6)
+        warn(s, i,
+             "the dress answer " + inQuotes(label) + " puts on dress " + std::to_string(*a.number) +
+                 "; the dress choice's are 4, 5 and 6");
       next.push_back(i + 1);
     } else if (a.action == "scene") {
       error(s, i,
@@ -852,6 +856,10 @@ void Linter::checkOpenings(const Script& s) {
               four ? "the outing choice offers one answer with the school's text and one with "
                      "the funfair's (the table of chapter 4 answers)"
                    : "the heart's choice offers one answer with 'Mark..' and one with 'Michael..'");
+      else if (r->options.size() != 2)
+        error(s, i,
+              std::string("an answer besides the two records nothing: chapter ") +
+                  (four ? "5" : "15") + " would open as an earlier answer left it");
       else
         for (std::string& m : both) error(s, i, std::move(m));
     }
@@ -870,6 +878,10 @@ void Linter::checkOpenings(const Script& s) {
                 std::to_string(second) + " (counted from 0): the script is shorter");
       return;
     }
+    if (const DialogueLine* r = s.record(second); r && r->name != "BG")
+      error(s, second,
+            "the second opening begins a scene: a background line (the screen shows the last "
+            "chapter's until one comes)");
     const std::vector<bool> fromStart = reachableFrom(s, {0});
     const std::vector<bool> fromSecond = reachableFrom(s, {second});
     // Chapter 5's openings rejoin later on; chapter 15's two endings stay apart.

@@ -277,6 +277,23 @@ const Fault kFaults[] = {
        return Where{s.script(14), i + 1};
      },
      "one answer with 'Mark..' and one with 'Michael..'"},
+    {"Chapter4WithAThirdAnswer", false,
+     [](Story& s) {
+       s.lines(4)[static_cast<std::size_t>(s.at(4, "choice1"))] += ";Stay home:line,1";
+       return Where{s.script(4), s.at(4, "choice1") + 1};
+     },
+     "an answer besides the two records nothing"},
+    {"Chapter5SecondOpeningWithoutABackground", false,
+     [](Story& s) {
+       s.levels[5].first = {"Backgrounds/1"};  // (the background it showed goes too)
+       return replace(5, "second", "System;Meanwhile.;0;C;Speaker")(s);
+     },
+     "the second opening begins a scene"},
+    {"ADressAnswerOutsideTheChoice", false,
+     replace(12, "choice2",
+             "Options;Wear the red dress:dress,4;Wear the apron:dress,2;Wear the summer "
+             "dress:dress,6"),
+     "the dress choice's are 4, 5 and 6", true},
     {"Chapter14LabelWithBothNames", false,
      replace(14, "choice1", "Options;Mark.. not Michael..:line,{b1};Michael.. always:line,{c1}"),
      "holds both 'Mark..' and 'Michael..': it counts as Mark"},
