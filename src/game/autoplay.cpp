@@ -97,6 +97,10 @@ class Player {
     DialogueManager::linePlayed(rt()) = [this](int line) { onLine(line); };
   }
 
+  ~Player() { DialogueManager::linePlayed(rt()) = nullptr; }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
   // Steps until the main scene is up; false when it does not come.
   bool ready() {
     for (double t = 0; t < kScreenWait; t += kInputFrame) {
@@ -286,6 +290,16 @@ ChapterPlay Player::play(int chapter, bool playedBefore,
         break;
       }
       DialogueManager* dm = rt().instance<DialogueManager>();
+      if (rt().time() - progressAt_ > kStuckAfter) {
+        std::string waiting = !dm                      ? "no gameplay screen"
+                              : dm->playerTalking      ? "a choice without answers"
+                              : dm->isAnimationPlaying ? "an animation or a break"
+                              : dm->isTyping           ? "a text being typed"
+                                                       : "a tap that plays nothing";
+        problem("stuck: nothing moved on for " + std::to_string(static_cast<int>(kStuckAfter)) +
+                " s of game time (waiting for " + waiting + ")");
+        break;
+      }
       GamePlayPanel* panel = GamePlayPanel::Instance(rt());
       if (dm && state() == GameState::GameplayScreen && !dm->chapterComplete()) {
         if (panel && shows(panel->CrossPromoAd)) {
@@ -308,16 +322,6 @@ ChapterPlay Player::play(int chapter, bool playedBefore,
           tap();
           continue;
         }
-      }
-      if (rt().time() - progressAt_ > kStuckAfter) {
-        std::string waiting = !dm                      ? "no gameplay screen"
-                              : dm->playerTalking      ? "a choice without answers"
-                              : dm->isAnimationPlaying ? "an animation or a break"
-                              : dm->isTyping           ? "a text being typed"
-                                                       : "a tap that plays nothing";
-        problem("stuck: nothing moved on for " + std::to_string(static_cast<int>(kStuckAfter)) +
-                " s of game time (waiting for " + waiting + ")");
-        break;
       }
       wait();
     }
