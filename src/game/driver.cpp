@@ -34,7 +34,10 @@ Driver::Driver(Options options) : options_(std::move(options)), game_(gameOption
 }
 
 void Driver::frame() {
-  double dt = 1.0 / options_.fps;
+  frame(1.0 / options_.fps);
+}
+
+void Driver::frame(double dt) {
   if (SettableClock* c = game_.settableClock())
     c->advance(std::chrono::microseconds(static_cast<std::int64_t>(std::llround(dt * 1e6))));
   rt().step(dt);

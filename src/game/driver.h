@@ -41,6 +41,9 @@ class Driver {
   // Runs frames for `seconds` of unscaled time (at least one frame for any positive value).
   void advance(double seconds);
   void frame();
+  // One frame of `seconds` (0 or more) instead of the fixed frame time: the autoplay steps
+  // straight to the next delayed call or routine.
+  void frame(double seconds);
   void tap();  // centre of the canvas
   void tap(Vec2 p);
   bool click(std::string_view path);

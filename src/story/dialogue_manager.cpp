@@ -39,6 +39,16 @@ DialogueManager::Completion& DialogueManager::lastCompletion(Runtime& rt) {
   return rt.shared<Completion>();
 }
 
+namespace {
+struct LinePlayedHook {
+  std::function<void(int)> fn;
+};
+}  // namespace
+
+std::function<void(int line)>& DialogueManager::linePlayed(Runtime& rt) {
+  return rt.shared<LinePlayedHook>().fn;
+}
+
 int DialogueManager::storedChapter(PersistentData& pd) {
   const int c = pd.CurrentSavedLevel();
   return c >= 1 && c <= 15 ? c : 0;
@@ -248,6 +258,7 @@ void DialogueManager::ParseLine() {
   static const DialogueLine kPastTheEnd;
   const DialogueLine* found = parser ? parser->line(lineNum) : nullptr;
   const DialogueLine& r = found ? *found : kPastTheEnd;
+  if (const auto& hook = linePlayed(runtime())) hook(lineNum);
   nameDirty_ = true;
   auto clearText = [this] {
     dialogue.clear();

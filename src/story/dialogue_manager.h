@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ class DialogueManager : public Component {
     int gemsWon = 0;
   };
   static Completion& lastCompletion(Runtime& rt);
+  // Told of every line the playback plays, by its number (also past the end of the script),
+  // before the line acts: the author's autoplay counts the lines reached. Empty in the game.
+  static std::function<void(int line)>& linePlayed(Runtime& rt);
   // A stored chapter outside 1 to 15 counts as none (0).
   static int storedChapter(PersistentData& pd);
 

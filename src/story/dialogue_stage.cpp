@@ -10,13 +10,23 @@
 #include "services/remote_values.h"
 #include "story/dialogue_manager.h"
 #include "story/game_play_panel.h"
+#include "story/music_table.h"
 #include "story/script_reader.h"
 
 namespace fc {
 
 namespace {
 
-// The music of a sound line's number; nullptr: the music stays as it is.
+// Shows the sprite at `index` of a set on an image; -1 (an empty set) shows none.
+void showSprite(Image* img, const std::vector<std::string>& set, int index) {
+  if (!img) return;
+  const bool any = index >= 0 && static_cast<std::size_t>(index) < set.size();
+  img->setSprite(any ? set[static_cast<std::size_t>(index)] : std::string());
+  img->object().setActive(any);
+}
+
+}  // namespace
+
 const std::string* musicFor(const SoundManager& s, int n) {
   switch (n) {
     case 1:
@@ -51,16 +61,6 @@ const std::string* musicFor(const SoundManager& s, int n) {
       return nullptr;
   }
 }
-
-// Shows the sprite at `index` of a set on an image; -1 (an empty set) shows none.
-void showSprite(Image* img, const std::vector<std::string>& set, int index) {
-  if (!img) return;
-  const bool any = index >= 0 && static_cast<std::size_t>(index) < set.size();
-  img->setSprite(any ? set[static_cast<std::size_t>(index)] : std::string());
-  img->object().setActive(any);
-}
-
-}  // namespace
 
 void DialogueManager::ChangeBG() {
   try {

@@ -404,9 +404,12 @@ void Runtime::destroyNow(Object* o) {
 }
 
 double Runtime::nextWakeTime() const {
-  double t = scheduler_.nextDueTime();
-  if (!pendingStart_.empty() || !asyncLoads_.empty() || pendingScene_ >= 0) t = time_;
-  return t;
+  if (!asyncLoads_.empty() || pendingScene_ >= 0) return time_;
+  // A component of a hidden object waits for its start until the object is shown, which only
+  // a step can do: it does not keep the host awake.
+  for (Handle h : pendingStart_)
+    if (const Component* c = handles_.component(h); c && c->isActive()) return time_;
+  return scheduler_.nextDueTime();
 }
 
 }  // namespace fc

@@ -219,8 +219,9 @@ class Runtime {
   // Anything visible changed since the counter was read last: the host draws a frame.
   std::uint64_t visualVersion() const { return visualVersion_; }
   void markVisualChanged() { ++visualVersion_; }
-  // Game time at which the next delayed call or routine is due (now while starts or a scene
-  // load are pending; infinity if nothing is): a still host may sleep until then.
+  // Game time at which the next delayed call or routine is due (now while a start of an
+  // active object or a scene load is pending; infinity if nothing is): a still host may sleep
+  // until then.
   double nextWakeTime() const;
 
   std::size_t errorCount() const { return errors_; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/class_builder.h"
 #include "platform/core/debug.h"
 
@@ -88,6 +90,21 @@ TEST_F(RuntimeTest, StartWaitsForFirstActiveFrame) {
   o->setActive(true);
   frames(1);
   EXPECT_EQ(trace, (std::vector<std::string>{"p.awake", "p.enable", "p.start"}));
+}
+
+TEST_F(RuntimeTest, TheNextWakeIsAPendingStartOrTheNextDueCallNotAHiddenObject) {
+  Object* shown = rt.createObject("Shown");
+  auto* p = shown->addComponent<Probe>();
+  Object* hidden = rt.createObject("Hidden");
+  hidden->setActive(false);
+  hidden->addComponent<Probe>();
+  EXPECT_EQ(rt.nextWakeTime(), rt.time());  // the shown probe starts in the next frame
+  frames(1);
+  EXPECT_EQ(rt.nextWakeTime(), std::numeric_limits<double>::infinity());
+  p->invoke("Ping", 2);
+  EXPECT_NEAR(rt.nextWakeTime(), rt.time() + 2, 1e-9);
+  hidden->setActive(true);
+  EXPECT_EQ(rt.nextWakeTime(), rt.time());
 }
 
 TEST_F(RuntimeTest, DelayedCallsRunOnGameTimeAndWhileHidden) {
