@@ -28,6 +28,12 @@ void placeCentred(Object& obj, Vec2 parentSize, Vec2 local, Vec2 size) {
 void DialogueManager::CreateButtons() {
   try {
     buildButtons();
+    if (buttons.empty()) {
+      // A choice line with no answers could never be answered: the next tap goes on.
+      debug().Log("A choice with no answers: the story goes on at the next tap");
+      playerTalking = false;
+      return;
+    }
   } catch (const std::exception&) {
     debug().Log("Parsing Line - Expression Character etc");
     // The build stopped at a malformed option. The answers made so far are offered; with
@@ -116,7 +122,7 @@ void DialogueManager::buildButtons() {
     b->setScale({1, 1});
     buttons.push_back(button->ref<Button>());
   }
-  showChoice();
+  if (!buttons.empty()) showChoice();
 }
 
 void DialogueManager::ClearButtons() {

@@ -168,6 +168,10 @@ void DialogueManager::startSequence() {
 
 bool DialogueManager::Tap() {
   if (completed_ || playerTalking || isAnimationPlaying || isTyping) return false;
+  // A line a timed step showed after this frame's updates is prepared in the next refresh; a
+  // tap before that would pass it unseen.
+  if (Text* box = dialogueBox.get(); box && box->object().activeInHierarchy() && !tempTyping)
+    return false;
   GamePlayPanel& p = panel();
   if (Text* g = p.gemsText.get(); g && g->object().parent()) g->object().parent()->setActive(false);
   if (shows(p.mobile)) setShown(p.mobile, false);

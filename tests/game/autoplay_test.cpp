@@ -101,7 +101,7 @@ const Fault kFaults[] = {
     {"ABackgroundMissingFromTheLevelData", 3, "bg2", "BG;9",
      "logged \"Bg not Found giving first one in chapter\""},
     {"AChoiceWithoutAnswers", 3, "filler", "Options",
-     "stuck: nothing moved on for 60 s of game time (waiting for a choice without answers)"},
+     "logged \"A choice with no answers: the story goes on at the next tap\""},
     {"AJumpToItself", 3, "filler", "AutoJump;{filler}",
      "logged \"Parsing Line - Expression Character etc\""},
     {"NoEndLine", 3, "end", "Kate;Bye.;1;L;Dialogue", "the story ran past the last line"},

@@ -148,6 +148,16 @@ TEST_F(Choices, AMalformedOptionStopsTheBuildAndNeverStrandsThePlayer) {
   EXPECT_FALSE(dm().playerTalking);
   read();
   EXPECT_EQ(shown(), "Line 2");
+  // A choice line with no answers at all is passed over the same way, with no empty panel.
+  mm().PushMenu(GameState::LevelSelection);
+  d.frame();
+  ASSERT_TRUE(play("System;Before;0;;Speaker\nOptions\n" + numberedLines(3, 2)));
+  finishTyping();
+  read();
+  EXPECT_FALSE(dm().playerTalking);
+  EXPECT_FALSE(panel().optionsPopup->activeInHierarchy());
+  read();
+  EXPECT_EQ(shown(), "Line 2");
 }
 
 TEST_F(Choices, AnAnswerLeadingStraightToAnotherChoiceClearsTheOldButtons) {

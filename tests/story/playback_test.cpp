@@ -60,6 +60,18 @@ TEST_F(Playback, AClockLineHoldsTapsAndGoesOnByItselfAfterTwoAndAHalfSeconds) {
   EXPECT_EQ(shown(), "By noon the café is full.");
 }
 
+TEST_F(Playback, ATapInTheFrameAfterATimedStepDoesNotPassItsLineUnseen) {
+  fixtureScript(1);
+  ASSERT_TRUE(start(1));
+  readTo(12);
+  tap();                                      // line 13: the clock
+  while (dm().isAnimationPlaying) d.frame();  // the clock's end step shows line 14
+  tap();                                      // lands before the line's text is prepared
+  EXPECT_EQ(dm().lineNum, 15);
+  finishTyping();
+  EXPECT_EQ(shown(), "By noon the café is full.");
+}
+
 TEST_F(Playback, TheBreakAfterLineThirtyShowsThreeSecondsThenTheNextLineWithoutATap) {
   ASSERT_TRUE(play(numberedLines(40)));
   readTo(28);
