@@ -226,10 +226,18 @@ Object* Runtime::instantiate(std::string_view path, Object* parent) {
 // --- the frame ----------------------------------------------------------------------------
 
 void Runtime::queuePointerDown(Vec2 p) {
-  pendingPointer_.push_back({true, p});
+  pendingPointer_.push_back({PointerEvent::Kind::Down, p});
 }
 void Runtime::queuePointerUp(Vec2 p) {
-  pendingPointer_.push_back({false, p});
+  pendingPointer_.push_back({PointerEvent::Kind::Up, p});
+}
+void Runtime::queuePointerMove(Vec2 p) {
+  // Moves in a row only matter for where the last one ends.
+  if (!pendingPointer_.empty() && pendingPointer_.back().kind == PointerEvent::Kind::Move) {
+    pendingPointer_.back().p = p;
+    return;
+  }
+  pendingPointer_.push_back({PointerEvent::Kind::Move, p});
 }
 
 void Runtime::post(std::function<void()> fn) {
@@ -298,17 +306,24 @@ void Runtime::sampleInput() {
   input_.pointerPressed = input_.pointerReleased = false;
   input_.backPressed = std::exchange(pendingBack_, false);
   input_.typed = std::exchange(pendingText_, {});
+  input_.wheel = std::exchange(pendingWheel_, 0.0f);
   std::vector<PointerEvent> events;
   events.swap(pendingPointer_);
-  // One press or one release per frame; the rest waits for the next frames, so a press and
-  // release queued together are seen in two frames.
-  if (!events.empty()) {
+  // The moves before the next press or release, else one press or one release per frame; the
+  // rest waits for the next frames, so a press and release queued together are seen in two
+  // frames, and a drag's last move in the frame before its release.
+  std::size_t used = 0;
+  while (used < events.size() && events[used].kind == PointerEvent::Kind::Move)
+    input_.pointer = events[used++].p;
+  if (used == 0 && !events.empty()) {
     const PointerEvent& e = events.front();
-    (e.down ? input_.pointerPressed : input_.pointerReleased) = true;
-    input_.pointerHeld = e.down;
+    const bool down = e.kind == PointerEvent::Kind::Down;
+    (down ? input_.pointerPressed : input_.pointerReleased) = true;
+    input_.pointerHeld = down;
     input_.pointer = e.p;
-    pendingPointer_.assign(events.begin() + 1, events.end());
+    used = 1;
   }
+  pendingPointer_.assign(events.begin() + static_cast<std::ptrdiff_t>(used), events.end());
   if (inputRouter_) inputRouter_->route(input_);
 }
 

@@ -5,10 +5,11 @@
 //
 // Frame order (Runtime::step(dt); tests rely on it):
 //   0. clock   time += dt * timeScale; unscaledTime += dt; frame number + 1
-//   1. input   posted calls run; queued pause/resume reported; pointer, back key and typed
-//              text sampled for this frame (one pointer press or release a frame) and handed
-//              to the input router (ui/pointer_input.h: a press and release on one button
-//              clicks it, topmost visible button first)
+//   1. input   posted calls run; queued pause/resume reported; pointer, wheel, back key and
+//              typed text sampled for this frame (the pointer's moves up to the next press or
+//              release, else one press or release a frame) and handed to the input router
+//              (ui/pointer_input.h: a press and release on one button clicks it, topmost
+//              visible button first)
 //   2. starts  start() of components whose object is active and that have not started
 //   3. updates update() of every started component of an active object
 //   4. delayed delayed calls whose game time has come, in due order (scheduler.h)
@@ -64,6 +65,7 @@ struct InputState {
   bool pointerReleased = false;  // and up
   bool pointerHeld = false;
   Vec2 pointer{};            // canvas coordinates of the primary pointer
+  float wheel = 0;           // wheel notches this frame, positive away from the user (upwards)
   bool backPressed = false;  // Escape, or a phone's back key
   std::string typed;         // UTF-8 text typed this frame
 };
@@ -198,6 +200,10 @@ class Runtime {
   // Input for the next frame's step 1 (from the window, the drive mode or a test).
   void queuePointerDown(Vec2 p);
   void queuePointerUp(Vec2 p);
+  // The pointer moved (held or not). Moves are taken before the press or release queued after
+  // them, in a frame of their own, so a drag is seen before the release that ends it.
+  void queuePointerMove(Vec2 p);
+  void queueWheel(float notches) { pendingWheel_ += notches; }
   void queueBack() { pendingBack_ = true; }
   void queueText(std::string utf8) { pendingText_ += utf8; }
   void queuePause(bool paused) { pendingPause_.push_back(paused); }
@@ -281,11 +287,12 @@ class Runtime {
 
   InputState input_;
   struct PointerEvent {
-    bool down;
+    enum class Kind { Down, Up, Move } kind;
     Vec2 p;
   };
   std::vector<PointerEvent> pendingPointer_;
   bool pendingBack_ = false;
+  float pendingWheel_ = 0;
   std::string pendingText_;
   std::vector<bool> pendingPause_;
   InputRouter* inputRouter_ = nullptr;
