@@ -133,8 +133,8 @@ def card(k):
     for name, sprite, call, word, active in (
             ('PlayButton', 'Ui/Play', 'LevelSelectionBtnCallBack:%d' % k, 'Play', True),
             ('RestartButton', 'Ui/Restart', 'RefreshBtnCallBack:%d' % k, 'Restart', False)):
-        children.append(node(name, (836, 214), (120, 120), [image(sprite), button(call)],
-                             [label(word, (-50, 122), (220, 44), 30, WHITE, fit=20)],
+        children.append(node(name, (816, 210), (120, 120), [image(sprite), button(call)],
+                             [label(word, (-40, 122), (200, 44), 30, WHITE, fit=18)],
                              active=active))
     return node('Chapter%d' % k, (40, CARD_TOP + (k - 1) * CARD_STEP), (1000, 460),
                 children=children)
@@ -157,16 +157,16 @@ def restart_popup():
 def rate_us_popup():
     stars = []
     for i in range(5):
-        stars.append(node('Star%d' % (i + 1), (93 + i * 146, 560), (130, 130),
+        stars.append(node('Star%d' % (i + 1), (93 + i * 146, 530), (130, 130),
                           [image('Ui/StarEmpty'), button('RateUsStarBtnCallBack:%d' % (i + 1))]))
     return popup('RateUsPopup', (90, 400), (900, 1100), 'Ui/Popup', [
-        node('Title', (80, 128), (740, 110),
-             [text(w('rateus.title', 'English'), 54, CORAL_DARK, bold=True, fit=34)]),
-        node('Body', (80, 280), (740, 250), [text(w('rateus.body', 'English'), 40, INK, fit=28)]),
+        node('Title', (120, 128), (660, 110),
+             [text(w('rateus.title', 'English'), 54, CORAL_DARK, bold=True, fit=30)]),
+        node('Body', (80, 262), (740, 240), [text(w('rateus.body', 'English'), 40, INK, fit=28)]),
         node('Stars', (0, 0), (900, 1100), children=stars),
-        pill('RateButton', (190, 760), (520, 150), 'Ui/Button', 'RateUsYesBtnCallBack',
+        pill('RateButton', (190, 714), (520, 150), 'Ui/Button', 'RateUsYesBtnCallBack',
              'Rate now', WHITE),
-        pill('NotNowButton', (230, 920), (440, 127), 'Ui/ButtonSecondary', 'RateUsNoBtnCallBack',
+        pill('NotNowButton', (230, 876), (440, 127), 'Ui/ButtonSecondary', 'RateUsNoBtnCallBack',
              'Not now', CORAL_DARK),
         node('CloseButton', (764, 74), (100, 100),
              [image('Ui/Close'), button('RateUsCrossBtnCallBack')]),
@@ -190,16 +190,16 @@ def language_popup():
     for i, lang in enumerate(LANGUAGES):
         row, col = divmod(i, 2)
         x = 46 + col * 412 if i < 10 else 252
-        buttons.append(node(lang, (x, 320 + row * 122), (396, 104),
+        buttons.append(node(lang, (x, 310 + row * 116), (396, 104),
                             [image('Ui/LanguageOff'), button('SetLanguage:%s' % lang)],
                             [node('Label', (24, 0), (300, 98),
                                   [text(names[i], 38, INK, bold=True, fit=26,
                                         arabic=lang == 'Arabic')])]))
-    return popup('LanguagePopup', (90, 240), (900, 1440), 'Ui/Popup', [
-        node('Title', (80, 150), (740, 120),
+    return popup('LanguagePopup', (90, 330), (900, 1260), 'Ui/Popup', [
+        node('Title', (80, 140), (740, 120),
              [text(w('language.title', 'English'), 58, CORAL_DARK, bold=True, fit=36)]),
-        node('Languages', (0, 0), (900, 1440), children=buttons),
-        pill('DoneButton', (230, 1100), (440, 127), 'Ui/Button', 'LocalizationDoneBtnCallBack',
+        node('Languages', (0, 0), (900, 1260), children=buttons),
+        pill('DoneButton', (230, 1042), (440, 127), 'Ui/Button', 'LocalizationDoneBtnCallBack',
              'Done', WHITE),
     ])
 

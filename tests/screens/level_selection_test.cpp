@@ -258,13 +258,14 @@ TEST_F(Hub, TheListScrollsByDragAndWheelAndADragOnAButtonStartsNothing) {
   ScrollView& list = *hub().chapterList;
   EXPECT_FLOAT_EQ(list.offset(), 0);
   EXPECT_GT(list.maxOffset(), 5000);
-  // A drag that begins and ends on chapter 2's play button (canvas 876..996 x 844..964): down,
-  // at the top of the list, so the button stays under the finger.
-  d.drag({930, 860}, {930, 950}, 0.3);
+  // A drag that begins and ends on chapter 2's play button: down, at the top of the list, so
+  // the button stays under the finger.
+  const Rect button = find(card(2) + "PlayButton")->worldRect();
+  d.drag({button.x + 60, button.y + 10}, {button.x + 60, button.y + 100}, 0.3);
   d.advance(0.5);
   EXPECT_EQ(gm().currentState, G::LevelSelection);
   EXPECT_FLOAT_EQ(list.offset(), 0);
-  d.drag({930, 900}, {930, 400}, 0.5);
+  d.drag({button.x + 60, button.y + 60}, {button.x + 60, button.y - 440}, 0.5);
   d.advance(0.5);
   EXPECT_GT(list.offset(), 300);
   EXPECT_EQ(gm().currentState, G::LevelSelection);
