@@ -88,9 +88,12 @@ def label(s, pos, size, font, color, bold=True, fit=None):
 
 
 def pill(name, pos, size, sprite, call, word, color):
-    """A Button picture with its label (the label's text comes from the hub's word lists)."""
+    """A Button picture with its label (the label's text comes from the hub's word lists): one
+    line on the face (its middle at 69 of the picture's 150), a long word made smaller, never
+    wrapped."""
+    middle = round(69 * size[1] / 150)
     return node(name, pos, size, [image(sprite), button(call)],
-                [label(word, (30, 0), (size[0] - 60, size[1] - 12), 40, color, fit=26)])
+                [label(word, (30, middle - 29), (size[0] - 60, 58), 40, color, fit=24)])
 
 
 def popup(name, window_pos, window_size, picture, children, extra_components=()):
