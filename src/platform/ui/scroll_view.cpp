@@ -14,7 +14,7 @@ namespace fc {
 namespace {
 constexpr float kStopSpeed = 20;      // canvas pixels a second: slower than this is still
 constexpr float kWheelEase = 14;      // the share of the way to the wheel's target per second
-constexpr float kSampleBlend = 0.6f;  // the weight of the newest move in the flick speed
+constexpr double kFlickWindow = 0.1;  // seconds of moves the flick speed is measured over
 }  // namespace
 
 float ScrollView::maxOffset() const {
@@ -71,6 +71,16 @@ void ScrollView::scrollToShow(const Object& child, float margin) {
   setOffset(off);
 }
 
+float ScrollView::flickSpeed(double now) const {
+  // From the moves of the last moments only: a finger that stopped before letting go flicks
+  // nothing.
+  if (samples_.size() < 2 || samples_.back().time < now - kFlickWindow) return 0;
+  const Sample& first = samples_.front();
+  const Sample& last = samples_.back();
+  const double span = std::max(last.time - first.time, 1.0 / 60);
+  return static_cast<float>((first.y - last.y) / span);
+}
+
 void ScrollView::update() {
   Runtime& rt = runtime();
   const InputState& in = rt.input();
@@ -84,14 +94,16 @@ void ScrollView::update() {
     if (in.pointerPressed && view.contains(in.pointer)) {
       tracking_ = true;
       dragging_ = false;
-      pressY_ = lastY_ = in.pointer.y;
+      pressY_ = in.pointer.y;
       pressOffset_ = offset();
       velocity_ = 0;
       target_.reset();
+      samples_.clear();
     } else if (tracking_ && in.pointerReleased) {
       tracking_ = false;
-      if (!dragging_) velocity_ = 0;
+      velocity_ = dragging_ ? flickSpeed(rt.unscaledTime()) : 0;
       dragging_ = false;
+      samples_.clear();
     } else if (tracking_ && in.pointerHeld) {
       const float moved = in.pointer.y - pressY_;
       if (!dragging_ && std::abs(moved) > dragThreshold) {
@@ -103,12 +115,10 @@ void ScrollView::update() {
       }
       if (dragging_) {
         place(pressOffset_ - (in.pointer.y - pressY_));
-        if (dt > 0) {
-          const float speed = (lastY_ - in.pointer.y) / dt;
-          velocity_ = kSampleBlend * speed + (1 - kSampleBlend) * velocity_;
-        }
+        samples_.push_back({rt.unscaledTime(), in.pointer.y});
+        while (samples_.size() > 2 && samples_.front().time < rt.unscaledTime() - kFlickWindow)
+          samples_.pop_front();
       }
-      lastY_ = in.pointer.y;
     }
     if (in.wheel != 0 && view.contains(in.pointer) && !dragging_) {
       const float from = target_ ? *target_ : offset();

@@ -19,6 +19,7 @@
 // All of it runs on unscaled time in update(), from the frame's sampled input (runtime.h).
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "platform/core/component.h"
@@ -55,11 +56,17 @@ class ScrollView : public Component {
 
  private:
   void place(float offset);  // clamped, no state change
+  float flickSpeed(double now) const;
   void placeHandle();
   bool tracking_ = false;  // a press inside the viewport is held
   bool dragging_ = false;
-  float pressY_ = 0, pressOffset_ = 0, lastY_ = 0;
-  float velocity_ = 0;  // offset change per second
+  float pressY_ = 0, pressOffset_ = 0;
+  struct Sample {
+    double time;  // unscaled
+    float y;
+  };
+  std::deque<Sample> samples_;  // the pointer's places over the last moments of a drag
+  float velocity_ = 0;          // offset change per second
   std::optional<float> target_;
 };
 

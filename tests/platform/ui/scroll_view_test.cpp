@@ -99,6 +99,27 @@ TEST_F(ScrollViewTest, AFlickGlidesOnAndStopsAtTheEnd) {
   EXPECT_FALSE(scroll->moving());
 }
 
+TEST_F(ScrollViewTest, AFlickIsMeasuredOverTimeHoweverUnevenlyTheFramesCome) {
+  // As a window steps: a frame of 1 ms right after each move, then one of 19 ms: 40 px every
+  // 20 ms, 2000 px a second.
+  rt.queuePointerDown({540, 1300});
+  rt.step(0.001);
+  rt.step(0.019);
+  for (int i = 1; i <= 10; ++i) {
+    rt.queuePointerMove({540, 1300 - 40.0f * i});
+    rt.step(0.001);
+    rt.step(0.019);
+  }
+  rt.queuePointerUp({540, 900});
+  rt.step(0.001);
+  const float released = scroll->offset();
+  frames(4);
+  EXPECT_FALSE(scroll->moving());
+  // About 2000 / 4 = 500 px of glide, not the whole list.
+  EXPECT_GT(scroll->offset() - released, 300);
+  EXPECT_LT(scroll->offset() - released, 700);
+}
+
 TEST_F(ScrollViewTest, TheWheelEasesTowardsItsTargetOnlyOverTheViewport) {
   rt.queuePointerMove({540, 900});
   rt.queueWheel(-2);  // towards the user: down the list
