@@ -83,6 +83,23 @@ bool runDriveCommand(Driver& d, const std::string& line, std::ostream& out, std:
       }
       d.tap({static_cast<float>(x), static_cast<float>(y)});
     }
+  } else if (cmd == "drag") {
+    double v[5] = {0, 0, 0, 0, 0.3};
+    bool ok = w.size() == 5 || w.size() == 6;
+    for (std::size_t i = 1; ok && i < w.size(); ++i) ok = parseDouble(w[i], v[i - 1]);
+    if (!ok || v[4] < 0) {
+      error = "usage: drag X1 Y1 X2 Y2 [SECONDS]";
+      return false;
+    }
+    d.drag({static_cast<float>(v[0]), static_cast<float>(v[1])},
+           {static_cast<float>(v[2]), static_cast<float>(v[3])}, v[4]);
+  } else if (cmd == "wheel") {
+    double x, y, n;
+    if (w.size() != 4 || !parseDouble(w[1], x) || !parseDouble(w[2], y) || !parseDouble(w[3], n)) {
+      error = "usage: wheel X Y NOTCHES";
+      return false;
+    }
+    d.wheel({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(n));
   } else if (cmd == "click") {
     if (!need(2, "click PATH")) return false;
     if (!d.click(w[1])) {

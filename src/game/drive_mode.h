@@ -5,6 +5,8 @@
 //   advance SECONDS          run frames for that much unscaled time (the UTC clock too);
 //                            more than 0 and at most 3600
 //   tap | tap X Y            primary pointer pressed in the next frame, released the frame after
+//   drag X1 Y1 X2 Y2 [S]     pressed at X1 Y1, moved to X2 Y2 over S seconds (0.3), released
+//   wheel X Y NOTCHES        the mouse wheel turned over X Y (positive: away from the user)
 //   click PATH               press and release on the button at PATH
 //   back                     the back key
 //   type PATH TEXT           set an input field's text

@@ -1,5 +1,6 @@
 #include "game/driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/base_menu.h"
@@ -61,6 +62,24 @@ void Driver::tap(Vec2 p) {
   rt().queuePointerDown(p);
   releasePending_ = true;
   releaseAt_ = p;
+}
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+  rt().queuePointerDown(from);
+  frame();
+  const long steps = std::max(1L, std::lround(seconds * options_.fps));
+  for (long i = 1; i <= steps; ++i) {
+    const float k = static_cast<float>(i) / static_cast<float>(steps);
+    rt().queuePointerMove(from + (to - from) * k);
+    frame();
+  }
+  rt().queuePointerUp(to);
+  frame();
+}
+
+void Driver::wheel(Vec2 at, float notches) {
+  rt().queuePointerMove(at);
+  rt().queueWheel(notches);
 }
 
 bool Driver::click(std::string_view path) {

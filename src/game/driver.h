@@ -46,6 +46,12 @@ class Driver {
   void frame(double seconds);
   void tap();  // centre of the canvas
   void tap(Vec2 p);
+  // A press at `from`, moves to `to` over `seconds` (one a frame), and the release there: the
+  // frames run meanwhile.
+  void drag(Vec2 from, Vec2 to, double seconds);
+  // The pointer moves to `at` and the wheel turns `notches` (positive away from the user) in
+  // the next frame.
+  void wheel(Vec2 at, float notches);
   bool click(std::string_view path);
   void back();
   bool type(std::string_view path, const std::string& text);

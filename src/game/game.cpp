@@ -21,8 +21,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
+#include "screens/level_selection_panel.h"
+#include "screens/localize_whats_new_popup.h"
 #include "services/ads_manager.h"
 #include "story/choice_button.h"
 #include "story/dialogue_manager.h"
@@ -69,6 +73,8 @@ void registerGame(Runtime& rt, const Assets& assets) {
   rt.registerClass<MoveTween>("MoveTween");
   rt.registerClass<Animation>("Animation");
   rt.registerClass<AudioChannel>("AudioChannel");
+  rt.registerClass<RectMask>("RectMask");
+  rt.registerClass<ScrollView>("ScrollView");
   // Application frame.
   rt.registerClass<GameManager>("GameManager");
   rt.registerClass<MenuManager>("MenuManager");
@@ -86,6 +92,9 @@ void registerGame(Runtime& rt, const Assets& assets) {
   rt.registerClass<GamePlayPanel, BaseMenu>("GamePlayPanel");
   rt.registerClass<LevelCompletePanel, BaseMenu>("LevelCompletePanel");
   rt.registerClass<EndPanel, BaseMenu>("EndPanel");
+  // Front-end screens.
+  rt.registerClass<LevelSelectionPanel, BaseMenu>("LevelSelectionPanel");
+  rt.registerClass<LocalizeWhatsNewPopup>("LocalizeWhatsNewPopup");
   // Composition.
   rt.registerClass<BootLoader>("BootLoader");
 
@@ -165,13 +174,18 @@ void Game::setAudio(std::unique_ptr<AudioBackend> audio) {
 
 void Game::start() {
   rt_->startWithScene(0);
-  // The gem total refreshes the gem count of the screen that shows it.
+  // The gem total refreshes the gem count of the screen that shows it: the chapter hub's or
+  // the gameplay screen's, whichever is the current state.
   if (GameManager* gm = GameManager::Instance(*rt_); gm && gm->persistentData) {
     Runtime* rt = rt_.get();
     gm->persistentData->gemsRefresh = [rt](GameState state, std::int32_t gems) {
-      if (state != GameState::GameplayScreen) return;
-      if (GamePlayPanel* p = GamePlayPanel::Instance(*rt))
-        if (Text* t = p->gemsText.get()) t->setText(std::to_string(gems));
+      Text* t = nullptr;
+      if (state == GameState::LevelSelection) {
+        if (LevelSelectionPanel* p = LevelSelectionPanel::Instance(*rt)) t = p->gemsText.get();
+      } else if (state == GameState::GameplayScreen) {
+        if (GamePlayPanel* p = GamePlayPanel::Instance(*rt)) t = p->gemsText.get();
+      }
+      if (t) t->setText(std::to_string(gems));
     };
   }
 }

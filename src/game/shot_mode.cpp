@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "frame/menu_manager.h"
+#include "game/chapter_warp.h"
 #include "game/command_line.h"
 #include "game/driver.h"
+#include "game/front_end_shots.h"
 #include "game/run_checks.h"
 #include "game/test_card.h"
 #include "platform/text/arabic_shaper.h"
@@ -56,10 +59,21 @@ Object* buildTestCard(Runtime& rt, Object* parent) {
 int runShotMode(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string err;
-  if (!cl.parse(args, {"--out", "--assets"}, err) || !cl.value("--out")) {
-    std::cerr << "usage: chapters shot --out DIR [--assets DIR]" << (err.empty() ? "" : ": " + err)
-              << "\n";
+  if (!cl.parse(args, {"--out", "--assets", "--languages"}, err) || !cl.value("--out")) {
+    std::cerr << "usage: chapters shot --out DIR [--assets DIR] [--languages L,L...]"
+              << (err.empty() ? "" : ": " + err) << "\n";
     return 2;
+  }
+  std::vector<std::string> languages;
+  if (auto list = cl.value("--languages")) {
+    std::stringstream ss(*list);
+    for (std::string l; std::getline(ss, l, ',');) {
+      if (!checkLanguage(l, err)) {
+        std::cerr << "chapters shot: " << err << "\n";
+        return 2;
+      }
+      languages.push_back(l);
+    }
   }
   std::filesystem::path out = *cl.value("--out");
   std::error_code ec;
@@ -110,6 +124,18 @@ int runShotMode(const std::vector<std::string>& args) {
   d.advance(0.1);
   shoot("TestCard");
   d.rt().destroy(card);
+  d.advance(0.1);
+  // Every state of the hub and the story's screens, one folder per language.
+  failures += shootFrontEnd(
+      d,
+      [&](const std::string& name) {
+        std::error_code made;
+        std::filesystem::create_directories((out / name).parent_path(), made);
+        const int before = failures;
+        shoot(name);
+        return failures == before;
+      },
+      languages);
   return failures == 0 ? 0 : 1;
 }
 

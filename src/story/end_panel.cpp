@@ -8,6 +8,7 @@
 #include "platform/layout/layout_value.h"
 #include "platform/ui/text.h"
 #include "services/custom_analytics.h"
+#include "story/player_name_text.h"
 #include "story/ui_text_type_writer.h"
 
 namespace fc {
@@ -32,17 +33,33 @@ void EndPanel::SetLanguage() {
       {"Spanish", &comingUpNext_Spanish, &text_Spanish},
       {"Italian", &comingUpNext_Italian, &text_Italian},
       {"Turkish", &comingUpNext_Turkish, &text_Turkish},
+      {"Arabic", &comingUpNext_Arabic, &text_Arabic},
+      {"Russia", &comingUpNext_Russia, &text_Russia},
+      {"Chinese", &comingUpNext_Chinese, &text_Chinese},
+      {"Flipino", &comingUpNext_Flipino, &text_Flipino},
+      {"Polish", &comingUpNext_Polish, &text_Polish},
   };
   for (const auto& r : rows) {
     if (lang != r.language) continue;
-    if (Text* t = moralText.get()) t->setText(*r.next);
-    textToType = *r.text;
+    arabic_ = lang == "Arabic";
+    if (Text* t = moralText.get()) {
+      t->setRightToLeft(arabic_);
+      t->setText(arabic_ ? arabicDisplayForm(*r.next) : *r.next);
+    }
+    textToType = arabic_ ? arabicDisplayForm(*r.text) : *r.text;
   }
   invoke("StartTypingText", 1);
 }
 
 void EndPanel::StartTypingText() {
-  if (UITextTypeWriter* w = typingText.get()) w->StartTyping(textToType);
+  if (UITextTypeWriter* w = typingText.get()) {
+    if (arabic_) {
+      // Letters typed one by one would come left to right inside each right-to-left word.
+      w->speed = 0;
+      if (Text* t = w->object().getComponent<Text>()) t->setRightToLeft(true);
+    }
+    w->StartTyping(textToType);
+  }
   invoke("PushLevelSelection", 6);
 }
 
@@ -65,7 +82,17 @@ void EndPanel::describe(ClassBuilder<EndPanel>& c) {
       .field("comingUpNext_French", &EndPanel::comingUpNext_French)
       .field("comingUpNext_Spanish", &EndPanel::comingUpNext_Spanish)
       .field("comingUpNext_Italian", &EndPanel::comingUpNext_Italian)
-      .field("comingUpNext_Turkish", &EndPanel::comingUpNext_Turkish);
+      .field("comingUpNext_Turkish", &EndPanel::comingUpNext_Turkish)
+      .field("text_Arabic", &EndPanel::text_Arabic)
+      .field("text_Russia", &EndPanel::text_Russia)
+      .field("text_Chinese", &EndPanel::text_Chinese)
+      .field("text_Flipino", &EndPanel::text_Flipino)
+      .field("text_Polish", &EndPanel::text_Polish)
+      .field("comingUpNext_Arabic", &EndPanel::comingUpNext_Arabic)
+      .field("comingUpNext_Russia", &EndPanel::comingUpNext_Russia)
+      .field("comingUpNext_Chinese", &EndPanel::comingUpNext_Chinese)
+      .field("comingUpNext_Flipino", &EndPanel::comingUpNext_Flipino)
+      .field("comingUpNext_Polish", &EndPanel::comingUpNext_Polish);
   c.op("SetLanguage", &EndPanel::SetLanguage)
       .op("StartTypingText", &EndPanel::StartTypingText)
       .op("PushLevelSelection", &EndPanel::PushLevelSelection);

@@ -51,10 +51,13 @@ TEST(ShotMode, WritesEveryScreenAndTheTestCardWithoutADisplay) {
   // Where the player's saves would be: the shots leave them alone.
   const std::string home = "HOME=" + (dir / "home").string();
   const std::string data = "XDG_DATA_HOME=" + (dir / "data").string();
-  ProcessResult r = runProgram("/usr/bin/env",
-                               {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", home, data,
-                                FC_CHAPTERS_BIN, "shot", "--out", (dir / "shots").string()},
-                               "");
+  // One of the eleven language folders, the right-to-left one (the whole set takes the better
+  // part of a minute).
+  ProcessResult r =
+      runProgram("/usr/bin/env",
+                 {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", home, data, FC_CHAPTERS_BIN, "shot",
+                  "--out", (dir / "shots").string(), "--languages", "Arabic"},
+                 "");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "home"));
   EXPECT_FALSE(std::filesystem::exists(dir / "data"));
@@ -67,7 +70,23 @@ TEST(ShotMode, WritesEveryScreenAndTheTestCardWithoutADisplay) {
     // Something is drawn over the background: a screen's title at least (some 2,000 pixels).
     EXPECT_GT(shareOffTheMainColour(dir / "shots" / (std::string(name) + ".png")), 0.001) << name;
   }
+  // Every state of the hub and the story's screens, in each language asked for.
+  for (const char* language : {"Arabic"}) {
+    for (const char* state :
+         {"Hub-WhatsNew", "Hub", "Hub-Middle", "Hub-End", "Hub-InProgress", "Hub-Restart",
+          "Hub-RateUs", "Hub-Exit", "Hub-Language", "Gameplay", "Gameplay-Pause", "Gameplay-Clock",
+          "Gameplay-Break", "Gameplay-CrossPromo", "LevelComplete", "LevelComplete-Last", "End"}) {
+      const auto file = dir / "shots" / language / (std::string(state) + ".png");
+      EXPECT_EQ(pngSize(file), std::make_pair(1080, 1920)) << language << "/" << state;
+      EXPECT_GT(shareOffTheMainColour(file), 0.01) << language << "/" << state;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "Polish"));
   EXPECT_EQ(runProgram(FC_CHAPTERS_BIN, {"shot"}, "").exitCode, 2);  // --out is needed
+  ProcessResult bad = runProgram(
+      FC_CHAPTERS_BIN, {"shot", "--out", (dir / "x").string(), "--languages", "Polish,Elvish"}, "");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("'Elvish'"), std::string::npos) << bad.err;
 }
 
 // A shot run that could not do all of its work fails, naming what it could not do; the other

@@ -184,9 +184,9 @@ TEST_F(Completion, TheThirdCountedEndShowsTheCrossPromotionPanelAboveThePopup) {
 TEST_F(Completion, TheEndScreenTypesItsTextAndReturnsToTheChaptersSevenSecondsLater) {
   struct Case {
     const char* language;
-    bool ownText;  // the language has texts of its own; others keep the layout's
+    bool ownText;  // the eleven languages have texts of their own; others keep the layout's
   };
-  for (const Case& c : {Case{"French", true}, Case{"Polish", false}}) {
+  for (const Case& c : {Case{"French", true}, Case{"Polish", true}, Case{"Klingon", false}}) {
     SCOPED_TRACE(c.language);
     pd().CurrentLanguage(c.language);
     events().clear();
@@ -196,9 +196,13 @@ TEST_F(Completion, TheEndScreenTypesItsTextAndReturnsToTheChaptersSevenSecondsLa
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(events(), std::vector<std::string>{"GameCompleted"});
     // The layout's own closing text is the English one.
-    EXPECT_EQ(end->textToType, c.ownText ? end->text_French : end->text_English);
-    EXPECT_EQ(end->moralText->text(),
-              c.ownText ? end->comingUpNext_French : end->comingUpNext_English);
+    const bool french = std::string(c.language) == "French";
+    EXPECT_EQ(end->textToType, !c.ownText ? end->text_English
+                               : french   ? end->text_French
+                                          : end->text_Polish);
+    EXPECT_EQ(end->moralText->text(), !c.ownText ? end->comingUpNext_English
+                                      : french   ? end->comingUpNext_French
+                                                 : end->comingUpNext_Polish);
     Text* typed = end->typingText->object().getComponent<Text>();
     d.advance(0.9);
     EXPECT_EQ(typed->text(), "");

@@ -156,8 +156,9 @@ TEST_F(Playback, LeavingAtLine17AndStartingAgainResumesAt17) {
   EXPECT_EQ(dm().lineNum, 18);
   finishTyping();
   EXPECT_EQ(shown(), line17);
-  EXPECT_EQ(events(),
-            (std::vector<std::string>{"chapter_started_1", "Chapter_1_Pause", "Chapter_1_Resume"}));
+  // "Home": the chapter list opened in between.
+  EXPECT_EQ(events(), (std::vector<std::string>{"chapter_started_1", "Chapter_1_Pause", "Home",
+                                                "Chapter_1_Resume"}));
 }
 
 TEST_F(Playback, LeavingOneChapterAndPlayingAnotherStartsTheOtherAtLineZero) {

@@ -204,7 +204,7 @@ TEST_F(Stage, TheClockCardSaysHowMuchLater) {
       {"English", "Two hours", "Two hours Later"},
       {"English", "", " Later"},
       {"French", "Deux heures", "Deux heures plus tard"},
-      {"Chinese", "两个小时", "两个小时后"},
+      {"Chinese", "两个小时", "两个小时之后"},
       {"Arabic", "ساعتين", ""},  // checked against the display form below
       {"Klingon", "Two hours", "Two hours Later"},
   };

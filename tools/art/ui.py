@@ -1474,6 +1474,74 @@ def heroine_card():
 
 
 # ---------------------------------------------------------------------------------------------
+# The chapter hub: its backdrop, the frame over each chapter card and the smaller popup window.
+
+def popup_small():
+    """The popup window for a question and two answers: Popup's look, 900 x 760."""
+    s = Svg(900, 760)
+    _window(s, 24, 52, 852, 680, 56, 210)
+    _bow(s, 450, 46, 1.2)
+    return s.text()
+
+
+def hub_background():
+    """The chapter hub's backdrop: a warm blush fading to cream, a glow behind the title and a
+    scatter of faint hearts and twinkles."""
+    s = Svg(1080, 1920)
+    sky = s.linear([(0, mix(ROSE, WHITE, 0.35)), (0.28, ROSE_LIGHT), (0.7, CREAM_LIGHT),
+                    (1, mix(CREAM, ROSE_LIGHT, 0.5))])
+    s.rect(0, 0, 1080, 1920, fill=sky)
+    glow = s.radial([(0, WHITE, 0.85), (0.55, WHITE, 0.3), (1, WHITE, 0)])
+    s.ellipse(540, 200, 620, 300, fill=glow)
+    # soft waves across the middle and near the foot
+    for y0, col, op in ((760, ROSE, 0.18), (1380, CORAL_LIGHT, 0.12), (1640, ROSE, 0.16)):
+        s.path(P('M', 0, y0, 'C', 270, y0 - 70, 540, y0 + 70, 810, y0, 'C', 920, y0 - 30, 1010,
+                 y0 - 40, 1080, y0 - 20, 'V', 1920, 'H', 0, 'Z'), fill=col, opacity=op)
+    rng = Rng(1507)
+    hearts = []
+    for i in range(26):
+        hx = rng.uniform(30, 1050)
+        hy = rng.uniform(40, 1880)
+        hearts.append(heart_d(hx, hy, rng.uniform(10, 26)))
+    s.path(' '.join(hearts), fill=WHITE, opacity=0.45)
+    twinkles = []
+    for i in range(14):
+        twinkles.append(sparkle_d(rng.uniform(40, 1040), rng.uniform(60, 1860),
+                                  rng.uniform(8, 16)))
+    s.path(' '.join(twinkles), fill=WHITE, opacity=0.7)
+    return s.text()
+
+
+CARD_W, CARD_H = 1000, 460
+CARD_WINDOW = (20, 20, 960, 420)     # where the chapter picture (960 x 420) shows through
+
+
+def chapter_frame():
+    """Drawn over a chapter picture: a white mat with a rounded window, a soft shadow under
+    it, and a navy shade over the window's lower part for the chapter's title."""
+    s = Svg(CARD_W, CARD_H)
+    wx, wy, ww, wh = CARD_WINDOW
+    ox, oy, ow, oh, orad = 6, 6, CARD_W - 12, CARD_H - 22, 40
+    window = rrect_d(wx, wy, ww, wh, 28)
+    # Shadow and bottom edge as rings round the window: the picture shows through untouched.
+    steps, spread = 4, 16
+    for i in range(steps):
+        g = spread * (steps - i) / steps
+        s.path(rrect_d(ox - g / 2, oy + 12 - g / 3, ow + g, oh + g, orad + g / 2) + ' ' + window,
+               fill=SHADOW, fill_rule='evenodd', opacity=num2(0.22 / steps))
+    s.path(rrect_d(ox, oy + 8, ow, oh, orad) + ' ' + window, fill=CREAM_DARK,
+           fill_rule='evenodd')
+    s.path(rrect_d(ox, oy, ow, oh, orad) + ' ' + window, fill=WHITE, fill_rule='evenodd')
+    inside = s.clip([el('path', d=window)])
+    shade = s.linear([(0, NAVY_DARK, 0), (0.45, NAVY_DARK, 0.55), (1, NAVY_DARK, 0.9)])
+    s.rect(wx, wy + wh - 230, ww, 230, fill=shade, clip_path=inside)
+    s.path(window, fill='none', stroke=ROSE, stroke_width=3, opacity=0.6)
+    # a little heart on the mat's top edge
+    s.path(heart_d(CARD_W / 2, oy + 8, 9), fill=CORAL, opacity=0.85)
+    return s.text()
+
+
+# ---------------------------------------------------------------------------------------------
 
 def pictures():
     """Name -> SVG text of every interface picture this module draws."""
@@ -1509,6 +1577,9 @@ def pictures():
         'Hand': hand(),
         'PhoneFrame': phone_frame(),
         'HeroineCard': heroine_card(),
+        'PopupSmall': popup_small(),
+        'HubBackground': hub_background(),
+        'ChapterFrame': chapter_frame(),
     }
     for i in range(4):
         out['CrossPromo%d' % (i + 1)] = cross_promo(i)

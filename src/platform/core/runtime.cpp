@@ -235,14 +235,23 @@ void Runtime::queuePointerDown(Vec2 p) {
     ++releasesToDrop_;  // each dropped press takes a release with it
     return;
   }
-  pendingPointer_.push_back({true, p});
+  pendingPointer_.push_back({PointerEvent::Kind::Down, p});
 }
 void Runtime::queuePointerUp(Vec2 p) {
   if (releasesToDrop_ > 0) {
     --releasesToDrop_;
     return;
   }
-  pendingPointer_.push_back({false, p});
+  pendingPointer_.push_back({PointerEvent::Kind::Up, p});
+}
+void Runtime::queuePointerMove(Vec2 p) {
+  // Moves in a row only matter for where the last one ends.
+  if (!pendingPointer_.empty() && pendingPointer_.back().kind == PointerEvent::Kind::Move) {
+    pendingPointer_.back().p = p;
+    return;
+  }
+  if (pendingPointer_.size() + 2 > kMaxPendingPointer) return;  // a press or release follows
+  pendingPointer_.push_back({PointerEvent::Kind::Move, p});
 }
 
 void Runtime::post(std::function<void()> fn) {
@@ -313,13 +322,22 @@ void Runtime::sampleInput() {
   input_.pointerPressed = input_.pointerReleased = false;
   input_.backPressed = std::exchange(pendingBack_, false);
   input_.typed = std::exchange(pendingText_, {});
-  // One press or one release per frame; the rest waits for the next frames, so a press and
-  // release queued together are seen in two frames.
-  if (!pendingPointer_.empty()) {
+  input_.wheel = std::exchange(pendingWheel_, 0.0f);
+  // The moves before the next press or release, else one press or one release per frame; the
+  // rest waits for the next frames, so a press and release queued together are seen in two
+  // frames, and a drag's last move in the frame before its release.
+  bool moved = false;
+  while (!pendingPointer_.empty() && pendingPointer_.front().kind == PointerEvent::Kind::Move) {
+    input_.pointer = pendingPointer_.front().p;
+    pendingPointer_.pop_front();
+    moved = true;
+  }
+  if (!moved && !pendingPointer_.empty()) {
     const PointerEvent e = pendingPointer_.front();
     pendingPointer_.pop_front();
-    (e.down ? input_.pointerPressed : input_.pointerReleased) = true;
-    input_.pointerHeld = e.down;
+    const bool down = e.kind == PointerEvent::Kind::Down;
+    (down ? input_.pointerPressed : input_.pointerReleased) = true;
+    input_.pointerHeld = down;
     input_.pointer = e.p;
   }
   if (pendingPointer_.empty()) droppingPointer_ = false;  // caught up: the next drop is news

@@ -6,8 +6,9 @@
 // Frame order (Runtime::step(dt); tests rely on it):
 //   0. clock   time += dt * timeScale; unscaledTime += dt; frame number + 1
 //   1. input   posted calls run; queued pause/resume reported (components, then the host's
-//              pause listeners); pointer, back key and typed text sampled for this frame (one
-//              pointer press or release a frame) and handed to the input router
+//              pause listeners); pointer, wheel, back key and typed text sampled for this
+//              frame (the pointer's moves up to the next press or release, else one press or
+//              release a frame) and handed to the input router
 //              (ui/pointer_input.h: a press and release on one button clicks it, topmost
 //              visible button first)
 //   2. starts  start() of components whose object is active and that have not started
@@ -66,6 +67,7 @@ struct InputState {
   bool pointerReleased = false;  // and up
   bool pointerHeld = false;
   Vec2 pointer{};            // canvas coordinates of the primary pointer
+  float wheel = 0;           // wheel notches this frame, positive away from the user (upwards)
   bool backPressed = false;  // Escape, or a phone's back key
   std::string typed;         // UTF-8 text typed this frame
 };
@@ -204,6 +206,10 @@ class Runtime {
   void queuePointerDown(Vec2 p);
   void queuePointerUp(Vec2 p);
   std::size_t pendingPointerEvents() const { return pendingPointer_.size(); }
+  // The pointer moved (held or not). Moves are taken before the press or release queued after
+  // them, in a frame of their own, so a drag is seen before the release that ends it.
+  void queuePointerMove(Vec2 p);
+  void queueWheel(float notches) { pendingWheel_ += notches; }
   void queueBack() { pendingBack_ = true; }
   void queueText(std::string utf8) { pendingText_ += utf8; }
   void queuePause(bool paused) { pendingPause_.push_back(paused); }
@@ -293,13 +299,14 @@ class Runtime {
 
   InputState input_;
   struct PointerEvent {
-    bool down;
+    enum class Kind { Down, Up, Move } kind;
     Vec2 p;
   };
   std::deque<PointerEvent> pendingPointer_;
   bool droppingPointer_ = false;  // presses were dropped since the queue was last empty
   std::size_t releasesToDrop_ = 0;
   bool pendingBack_ = false;
+  float pendingWheel_ = 0;
   std::string pendingText_;
   std::vector<bool> pendingPause_;
   std::vector<std::function<void(bool)>> pauseListeners_;

@@ -16,6 +16,7 @@
 #include "platform/core/runtime.h"
 #include "platform/system/assets.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 
 namespace fc {
@@ -169,6 +170,7 @@ void Renderer::render() {
   drawnVersion_ = rt_.visualVersion();
   wantFollowUp_ = false;
   seenNow_.clear();
+  clip_ = nullptr;
 
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -188,14 +190,36 @@ void Renderer::drawObject(const Object& o) {
   if (!o.activeInHierarchy() || o.destroyPending()) return;
   const float alpha = o.worldAlpha();
   if (alpha <= 0) return;  // alpha multiplies down: the children are invisible too
-  for (const auto& c : o.components()) {
-    if (const auto* img = dynamic_cast<const Image*>(c.get())) {
-      drawImage(o, *img, alpha);
-    } else if (const auto* txt = dynamic_cast<const Text*>(c.get())) {
-      drawText(o, *txt, alpha);
+  const bool cutOff = [&] {
+    if (clip_ == nullptr) return false;
+    const SDL_Rect px = toPixels(o.worldRect());
+    return SDL_HasIntersection(&px, clip_) == SDL_FALSE;
+  }();
+  if (!cutOff) {
+    for (const auto& c : o.components()) {
+      if (const auto* img = dynamic_cast<const Image*>(c.get())) {
+        drawImage(o, *img, alpha);
+      } else if (const auto* txt = dynamic_cast<const Text*>(c.get())) {
+        drawText(o, *txt, alpha);
+      }
     }
   }
+  if (o.children().empty()) return;
+  if (o.getComponent<RectMask>() == nullptr) {
+    for (const Object* child : o.children()) drawObject(*child);
+    return;
+  }
+  // The children inside this object's rectangle (and any mask above it) only.
+  const SDL_Rect canvas{view_.x, view_.y, view_.w, view_.h};
+  SDL_Rect* outer = clip_;
+  const SDL_Rect mine = toPixels(o.worldRect());
+  SDL_Rect inner{};
+  if (SDL_IntersectRect(outer ? outer : &canvas, &mine, &inner) == SDL_FALSE) return;
+  clip_ = &inner;
+  SDL_RenderSetClipRect(target_, clip_);
   for (const Object* child : o.children()) drawObject(*child);
+  clip_ = outer;
+  SDL_RenderSetClipRect(target_, outer ? outer : &canvas);
 }
 
 Renderer::Seen Renderer::chooseSize(const Object& o, int drawnW, int drawnH, int restW, int restH) {

@@ -14,6 +14,8 @@
 //   rounded with cornerRadius. A sprite that does not resolve logs one line and draws nothing.
 //   Text: through TextRenderer in the object's rectangle (wrapping at its width), at the
 //   font size times the canvas scale, right to left when the element says so.
+// An object with a RectMask cuts what its children draw to its rectangle; a picture or text
+// wholly cut off is not made at all (a long scrolled list costs only what shows).
 // While an object's drawn size changes from frame to frame (a scale tween), its picture or
 // text is taken at its unscaled size and stretched, instead of being made again every frame;
 // once the size holds still, it is made at that size (one more frame is drawn for that).
@@ -121,6 +123,7 @@ class Renderer {
   TextRenderer text_;
   SvgRasterizer images_;
   Viewport view_;
+  SDL_Rect* clip_ = nullptr;  // the clip of the object being drawn while a RectMask cuts it
   std::uint64_t drawnVersion_ = 0;
   int drawnW_ = 0, drawnH_ = 0;
   bool followUp_ = false;

@@ -111,6 +111,23 @@ bool Window::handleEvents(bool& releaseTap) {
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           pointer(e.type == SDL_MOUSEBUTTONDOWN, canvasPoint(e.button.x, e.button.y));
         break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          rt_.queuePointerMove(canvasPoint(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEWHEEL: {
+        const float notches = static_cast<float>(e.wheel.y);
+        rt_.queueWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+        break;
+      }
+      case SDL_FINGERMOTION:
+        if (e.tfinger.fingerId == finger_) {
+          int ww = 1, wh = 1;
+          SDL_GetWindowSize(window_, &ww, &wh);
+          rt_.queuePointerMove(
+              canvasPoint(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh)));
+        }
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP: {
         // Touch positions are fractions of the window.

@@ -3,13 +3,13 @@
 // Opens a resizable portrait window (9:16, as large as fits the screen's usable height, or the
 // size given) with an accelerated, vsynced SDL renderer, or a software one where there is no
 // GPU. run() goes on until the window is closed or quit() returns true: each turn feeds the
-// events of the moment to the runtime (mouse and touch as the pointer, in canvas coordinates;
-// Escape or a phone's back key as back; Space or Enter as a tap at the canvas centre; typed
-// text, Backspace as "\b"; minimizing as pause, restoring as resume; F11 toggles full
-// screen), steps it by the real time passed (at most 0.5 s a frame, the longest idle wait) and
-// draws a frame when something visible changed (Renderer::drawIfChanged). The first finger is
-// the pointer; the mouse events SDL makes from touches are dropped so a touch is not seen
-// twice.
+// events of the moment to the runtime (mouse and touch as the pointer, in canvas coordinates,
+// with their moves; the mouse wheel; Escape or a phone's back key as back; Space or Enter as
+// a tap at the canvas centre; typed text, Backspace as "\b"; minimizing as pause, restoring
+// as resume; F11 toggles full screen), steps it by the real time passed (at most 0.5 s a
+// frame, the longest idle wait) and draws a frame when something visible changed
+// (Renderer::drawIfChanged). The first finger is the pointer; the mouse events SDL makes from
+// touches are dropped so a touch is not seen twice.
 //
 // Ending: closing the window, SIGTERM and SIGINT (SDL turns them into a quit event) and
 // SIGHUP (unless it is ignored, as under nohup) end the program the way a phone sends an app

@@ -5,6 +5,7 @@
 #include "platform/core/debug.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
 
 namespace fc {
 
@@ -49,27 +50,38 @@ void PointerInput::route(const InputState& input) {
   if (!input.typed.empty() && textInputWanted()) focusedField_->typeText(input.typed);
 }
 
-Button* PointerInput::buttonAt(Vec2 p) const {
-  // Depth-first draw order; the last hit is the topmost.
-  Button* hit = nullptr;
+namespace {
+
+// Visits, in draw order, the active objects whose rectangle holds p where no RectMask above
+// them cuts p off.
+template <class F>
+void forEachHitAt(Runtime& rt, Vec2 p, F&& visit) {
   std::function<void(Object*)> walk = [&](Object* o) {
     if (!o->activeInHierarchy() || o->destroyPending()) return;
-    if (auto* b = o->getComponent<Button>(); b && b->interactable && o->worldRect().contains(p))
-      hit = b;
+    if (o->worldRect().contains(p)) visit(o);
+    // Nothing below a mask is hit outside it.
+    if (o->getComponent<RectMask>() && !o->worldRect().contains(p)) return;
     for (Object* c : o->children()) walk(c);
   };
-  for (Object* r : rt_.roots()) walk(r);
+  for (Object* r : rt.roots()) walk(r);
+}
+
+}  // namespace
+
+Button* PointerInput::buttonAt(Vec2 p) const {
+  // The last hit is the topmost.
+  Button* hit = nullptr;
+  forEachHitAt(rt_, p, [&](Object* o) {
+    if (auto* b = o->getComponent<Button>(); b && b->interactable) hit = b;
+  });
   return hit;
 }
 
 void PointerInput::focusFieldAt(Vec2 p) {
   InputField* hit = nullptr;
-  std::function<void(Object*)> walk = [&](Object* o) {
-    if (!o->activeInHierarchy() || o->destroyPending()) return;
-    if (auto* f = o->getComponent<InputField>(); f && o->worldRect().contains(p)) hit = f;
-    for (Object* c : o->children()) walk(c);
-  };
-  for (Object* r : rt_.roots()) walk(r);
+  forEachHitAt(rt_, p, [&](Object* o) {
+    if (auto* f = o->getComponent<InputField>()) hit = f;
+  });
   if (InputField* old = focusedField_.get(); old && old != hit) old->setFocused(false);
   focusedField_ = hit ? hit->ref<InputField>() : Ref<InputField>();
   if (hit) hit->setFocused(true);

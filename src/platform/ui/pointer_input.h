@@ -1,8 +1,10 @@
 // PointerInput: routes the input of step 1 to the elements — a press and release on one
 // button clicks it (the topmost visible, interactable button under the pointer: the last one
-// drawn), a press focuses the topmost input field under it (a press elsewhere takes the focus
-// away), typed text goes to the focused field, and queued clicks (the drive mode's and the
-// tests' `click`) click a button as a press and release on it would.
+// drawn; a button cut off by a RectMask is not under the pointer where it is cut off), a press
+// focuses the topmost input field under it (a press elsewhere takes the focus away), typed
+// text goes to the focused field, and queued clicks (the drive mode's and the tests' `click`)
+// click a button as a press and release on it would. A drag that a scroll view takes cancels
+// the press (cancelPress), so its release clicks nothing.
 //
 // One per runtime, made and installed as the runtime's input router on first use
 // (PointerInput::of); a Button or InputField installs it when it wakes, so a runtime with
@@ -29,6 +31,8 @@ class PointerInput final : public InputRouter {
   bool textInputWanted() const;
   // The button the press of this frame landed on (until its release), or nullptr.
   Button* pressedButton() const;
+  // The press in progress will click nothing when it is released.
+  void cancelPress() { pressedButton_ = {}; }
 
   void route(const InputState& input) override;
 

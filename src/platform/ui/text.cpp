@@ -4,6 +4,7 @@
 #include "platform/core/object.h"
 #include "platform/core/runtime.h"
 #include "platform/layout/layout_value.h"
+#include "platform/text/arabic_shaper.h"
 
 namespace fc {
 
@@ -50,6 +51,13 @@ void Text::setLayoutText(std::string t) {
   changed();
 }
 
+void Text::awake() {
+  if (!arabic_) return;
+  text_ = ArabicShaper::toDisplayForm(ArabicShaper().shape(text_));
+  rtl_ = true;
+  changed();
+}
+
 struct TextFields {
   static void describe(ClassBuilder<Text>& c) {
     c.field("text", &Text::text_)
@@ -58,6 +66,7 @@ struct TextFields {
         .field("align", &Text::hAlign_)
         .field("valign", &Text::vAlign_)
         .field("rtl", &Text::rtl_)
+        .field("arabic", &Text::arabic_)
         .field("bold", &Text::bold_)
         .field("lineSpacing", &Text::lineSpacing_)
         .field("minFontSize", &Text::minFontSize_);

@@ -11,6 +11,10 @@
 // minFontSize when none does). The layout text, when set, is what the layout and the fit are
 // made for: the shown text is then a beginning of it (a typewriter's), drawn where it stands
 // in the whole, so words do not jump to the next line as they are typed.
+//
+// Prepared Arabic: a layout text with "arabic": true is written in logical order; the element
+// shows its display form (ArabicShaper: shaped, pieces reversed) right to left from its
+// creation on, so a layout can carry Arabic wording as a reader writes it.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +66,7 @@ class Text : public Component {
   const std::string& layoutText() const { return layoutText_; }
   void setLayoutText(std::string t);
 
+  void awake() override;
   static void describe(ClassBuilder<Text>& c);
 
  private:
@@ -73,6 +78,7 @@ class Text : public Component {
   HAlign hAlign_ = HAlign::Center;
   VAlign vAlign_ = VAlign::Middle;
   bool rtl_ = false;
+  bool arabic_ = false;  // layout: text_ is logical Arabic, shown in display form
   bool bold_ = false;
   float lineSpacing_ = 1.15f;
   std::uint64_t version_ = 1;

@@ -262,6 +262,32 @@ TEST_F(RuntimeTest, PauseIsReportedInStepOne) {
   EXPECT_EQ(trace, (std::vector<std::string>{"p.pause", "p.resume"}));
 }
 
+TEST_F(RuntimeTest, PointerMovesComeInAFrameOfTheirOwnBeforeThePressOrReleaseAfterThem) {
+  struct Seen {
+    bool pressed, released, held;
+    Vec2 at;
+    float wheel;
+    bool operator==(const Seen&) const = default;
+  };
+  auto sample = [&] {
+    rt.step(0.1);
+    const InputState& in = rt.input();
+    return Seen{in.pointerPressed, in.pointerReleased, in.pointerHeld, in.pointer, in.wheel};
+  };
+  rt.queuePointerDown({10, 10});
+  rt.queuePointerMove({10, 40});
+  rt.queuePointerMove({10, 90});  // moves in a row: only the last place counts
+  rt.queuePointerUp({10, 95});
+  rt.queueWheel(1);
+  rt.queueWheel(0.5f);
+  EXPECT_EQ(sample(), (Seen{true, false, true, {10, 10}, 1.5f}));
+  EXPECT_EQ(sample(), (Seen{false, false, true, {10, 90}, 0}));  // the drag, still held
+  EXPECT_EQ(sample(), (Seen{false, true, false, {10, 95}, 0}));
+  rt.queuePointerMove({300, 300});  // a mouse moving with no button down
+  EXPECT_EQ(sample(), (Seen{false, false, false, {300, 300}, 0}));
+  EXPECT_EQ(sample(), (Seen{false, false, false, {300, 300}, 0}));
+}
+
 TEST_F(RuntimeTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
   struct Thrower : Component {
     void start() override { throw std::runtime_error("boom"); }

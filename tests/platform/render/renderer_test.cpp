@@ -12,6 +12,7 @@
 #include "platform/layout/layouts.h"
 #include "platform/system/assets.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "support/scratch_dir.h"
 
@@ -90,6 +91,31 @@ TEST_F(RendererTest, DrawsInHierarchyOrderAndSkipsWhatIsHidden) {
   }
   (void)inner;
   (void)later;
+}
+
+TEST_F(RendererTest, AMaskCutsItsChildrenToItsRectangleAndMasksNest) {
+  constexpr Color kGreen{10, 200, 10, 255};
+  box("Back", {0, 0, 1080, 1920}, kBlue);
+  Object* view = rt.createObject("View");
+  view->setPosition({0, 400});
+  view->setSize({1080, 800});
+  view->addComponent<RectMask>();
+  // Taller than the view on both sides, and a masked view inside it reaching further left.
+  box("Tall", {100, -200, 400, 1200}, kRed, view);
+  Object* inner = box("Inner", {600, 0, 400, 400}, kGreen, view);
+  inner->addComponent<RectMask>();
+  box("Wide", {-600, 100, 1200, 100}, Color{250, 250, 250, 255}, inner);
+  Object* after = box("After", {0, 1700, 1080, 100}, kGreen);  // drawn as usual after a mask
+  Renderer& r = quarter();
+  r.draw();
+  EXPECT_EQ(at(300, 300), rgb(kBlue));   // above the view: cut off
+  EXPECT_EQ(at(300, 500), rgb(kRed));    // inside
+  EXPECT_EQ(at(300, 1300), rgb(kBlue));  // below: cut off
+  EXPECT_EQ(at(800, 550), 0xFAFAFAu);    // the inner mask's own child, inside both
+  EXPECT_EQ(at(300, 550), rgb(kRed));    // cut by the inner mask though inside the outer one
+  EXPECT_EQ(at(800, 450), rgb(kGreen));
+  EXPECT_EQ(at(540, 1750), rgb(kGreen));
+  (void)after;
 }
 
 TEST_F(RendererTest, LetterboxesTheCanvasAndMapsPointsBack) {

@@ -3,8 +3,11 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/runtime.h"
+#include "platform/layout/layouts.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 
 namespace fc {
@@ -100,6 +103,21 @@ TEST_F(UiElements, AnimationStatesPlayByNameOnGameTime) {
   seconds(1);
   EXPECT_FALSE(a->isPlaying());  // held at its last key
   EXPECT_EQ(obj->alpha(), 0.0f);
+}
+
+TEST_F(UiElements, PreparedArabicTextShowsItsDisplayFormRightToLeft) {
+  rt.registerClass<Text>("Text");
+  const nlohmann::json doc = nlohmann::json::parse(R"({"name": "Card", "children": [
+      {"name": "Arabic", "components": [{"type": "Text", "arabic": true, "text": "الفصل 3"}]},
+      {"name": "Latin", "components": [{"type": "Text", "text": "Chapter 3"}]}]})");
+  Object* card = Layouts::of(rt).buildFrom(doc, "Card.json", nullptr);
+  const Text* arabic = card->findChild("Arabic")->getComponent<Text>();
+  const Text* latin = card->findChild("Latin")->getComponent<Text>();
+  EXPECT_EQ(arabic->text(), ArabicShaper::toDisplayForm(ArabicShaper().shape("الفصل 3")));
+  EXPECT_NE(arabic->text(), "الفصل 3");
+  EXPECT_TRUE(arabic->rightToLeft());
+  EXPECT_EQ(latin->text(), "Chapter 3");
+  EXPECT_FALSE(latin->rightToLeft());
 }
 
 }  // namespace
