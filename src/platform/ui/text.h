@@ -11,6 +11,11 @@
 // minFontSize when none does). The layout text, when set, is what the layout and the fit are
 // made for: the shown text is then a beginning of it (a typewriter's), drawn where it stands
 // in the whole, so words do not jump to the next line as they are typed.
+//
+// Caret: a thin bar in the text's colour, one line high, drawn after the last character (or,
+// with caretAtStart, before the first one: the end of a right-to-left text shown in visual
+// order); an empty text draws it where its first character would stand. An input field
+// switches it on while it has the focus.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +66,10 @@ class Text : public Component {
   void setMinFontSize(int s);
   const std::string& layoutText() const { return layoutText_; }
   void setLayoutText(std::string t);
+  bool caret() const { return caret_; }
+  void setCaret(bool on);
+  bool caretAtStart() const { return caretAtStart_; }
+  void setCaretAtStart(bool on);
 
   static void describe(ClassBuilder<Text>& c);
 
@@ -78,6 +87,8 @@ class Text : public Component {
   std::uint64_t version_ = 1;
   int minFontSize_ = 0;     // 0: no best fit
   std::string layoutText_;  // "": the text itself
+  bool caret_ = false;
+  bool caretAtStart_ = false;
 };
 
 }  // namespace fc
