@@ -2,14 +2,19 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "frame/menu_manager.h"
+#include "game/chapter_warp.h"
 #include "game/command_line.h"
 #include "game/driver.h"
+#include "game/first_run_shots.h"
 #include "game/test_card.h"
 #include "platform/text/arabic_shaper.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/loading_startup.h"
+#include "story/languages.h"
 
 namespace fc {
 
@@ -52,57 +57,94 @@ Object* buildTestCard(Runtime& rt, Object* parent) {
   return card;
 }
 
-int runShotMode(const std::vector<std::string>& args) {
-  CommandLine cl;
-  std::string err;
-  if (!cl.parse(args, {"--out", "--assets"}, err) || !cl.value("--out")) {
-    std::cerr << "usage: chapters shot --out DIR [--assets DIR]" << (err.empty() ? "" : ": " + err)
-              << "\n";
-    return 2;
-  }
-  std::filesystem::path out = *cl.value("--out");
+bool ShotRun::shoot(Driver& d, const std::string& name) {
+  std::filesystem::path file = out / (name + ".png");
   std::error_code ec;
-  std::filesystem::create_directories(out, ec);
-  if (ec) {
-    std::cerr << "chapters shot: cannot make " << out << ": " << ec.message() << "\n";
-    return 1;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (!ec && d.screenshot && d.screenshot(file.string())) {
+    std::cout << file.string() << "\n";
+    return true;
   }
-  // No data folder: the saves are not touched, and the local outside clients keep nothing.
-  Driver::Options o;
-  o.echoLog = true;
-  if (auto a = cl.value("--assets")) o.assetsRoot = *a;
-  Driver d(o);
+  std::cerr << "chapters shot: could not write " << file << "\n";
+  ++failures;
+  return false;
+}
+
+void ShotRun::fail(const std::string& what) {
+  std::cerr << "chapters shot: " << what << "\n";
+  ++failures;
+}
+
+namespace {
+
+// Every screen of the main scene over the loading screen, as its template stands.
+void shootEveryScreen(ShotRun& run) {
+  Driver d(run.options);
   installDrawing(d);
-  d.advance(0.2);
-  int failures = 0;
-  auto shoot = [&](const std::string& name) {
-    std::filesystem::path file = out / (name + ".png");
-    if (d.screenshot && d.screenshot(file.string())) {
-      std::cout << file.string() << "\n";
-    } else {
-      std::cerr << "chapters shot: could not write " << file << "\n";
-      ++failures;
-    }
-  };
-  MenuManager* mm = MenuManager::Instance(d.rt());
-  if (!mm) {
-    std::cerr << "chapters shot: the main scene has no menu manager\n";
-    return 1;
+  // Straight to the main scene; the loading screen stays while the others are pushed.
+  if (LoadingStartup* loader = d.rt().findObjectOfType<LoadingStartup>()) loader->straightOn = true;
+  MenuManager* mm = nullptr;
+  for (int i = 0; i < 60 && !(mm && mm->screenFor(GameState::LoadingPanel) &&
+                              mm->screenFor(GameState::LoadingPanel)->started());
+       ++i) {
+    d.frame();
+    mm = MenuManager::Instance(d.rt());
   }
+  if (!mm || !mm->screenFor(GameState::LoadingPanel))
+    return run.fail("the main scene did not come up");
+  mm->screenFor(GameState::LoadingPanel)->cancelInvoke("PushLevelSelection");
+  d.advance(0.2);
   std::vector<MenuEntry> screens = mm->menus;
   for (const MenuEntry& e : screens) {
     if (e.state != GameState::LoadingPanel) mm->PushMenu(e.state);
     d.advance(0.5);
     BaseMenu* shown = mm->screenFor(e.state);
-    shoot(shown ? shown->object().name() : toString(e.state));
+    run.shoot(d, shown ? shown->object().name() : toString(e.state));
     if (e.state != GameState::LoadingPanel) mm->PopMenu();
     d.advance(0.1);
   }
   Object* card = buildTestCard(d.rt(), nullptr);
   d.advance(0.1);
-  shoot("TestCard");
+  run.shoot(d, "TestCard");
   d.rt().destroy(card);
-  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int runShotMode(const std::vector<std::string>& args) {
+  CommandLine cl;
+  std::string err;
+  if (!cl.parse(args, {"--out", "--assets", "--languages"}, err) || !cl.value("--out")) {
+    std::cerr << "usage: chapters shot --out DIR [--assets DIR] [--languages L,...]"
+              << (err.empty() ? "" : ": " + err) << "\n";
+    return 2;
+  }
+  std::vector<std::string> languages(kLanguages.begin(), kLanguages.end());
+  if (auto list = cl.value("--languages")) {
+    languages.clear();
+    std::stringstream ss(*list);
+    for (std::string l; std::getline(ss, l, ',');) {
+      if (!checkLanguage(l, err)) {
+        std::cerr << "chapters shot: " << err << "\n";
+        return 2;
+      }
+      languages.push_back(l);
+    }
+  }
+  ShotRun run;
+  run.out = *cl.value("--out");
+  std::error_code ec;
+  std::filesystem::create_directories(run.out, ec);
+  if (ec) {
+    std::cerr << "chapters shot: cannot make " << run.out << ": " << ec.message() << "\n";
+    return 1;
+  }
+  // No data folder: the saves are not touched, and the local outside clients keep nothing.
+  run.options.echoLog = true;
+  if (auto a = cl.value("--assets")) run.options.assetsRoot = *a;
+  shootEveryScreen(run);
+  for (const std::string& language : languages) shootFirstRunScreens(run, language);
+  return run.failures == 0 ? 0 : 1;
 }
 
 }  // namespace fc

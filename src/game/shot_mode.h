@@ -1,16 +1,36 @@
-// The shot mode: `chapters shot --out DIR [--assets DIR]` runs the game headless on an
-// in-memory store and writes one PNG per screen of the main scene (each pushed over the
-// loading screen, with the stand-in content its template shows), plus TestCard.png: one
-// sentence in each of the game's languages.
+// The shot mode: `chapters shot --out DIR [--assets DIR] [--languages L,...]` runs the game
+// headless on in-memory stores (the player's saves are not touched) and writes PNGs:
+//
+//   DIR/<Screen>.png          every screen of the main scene, pushed over the loading screen
+//                             with the stand-in content its template shows;
+//   DIR/<Language>/NN-*.png   every state of the startup and consent screens, the first-run
+//                             screens and the tutorial, played through from a first start in
+//                             that language (all eleven, or those --languages names);
+//   DIR/TestCard.png          one sentence in each of the game's languages.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "game/driver.h"
 
 namespace fc {
 
 class Runtime;
 class Object;
+
+// One run of the shot mode: where the files go and how each fresh game is made.
+struct ShotRun {
+  std::filesystem::path out;
+  Driver::Options options;
+  int failures = 0;
+  // Writes out/<name>.png of what d shows and names it on standard output; a file that
+  // cannot be written is named on standard error and counted.
+  bool shoot(Driver& d, const std::string& name);
+  // Counts a state that could not be reached, named on standard error.
+  void fail(const std::string& what);
+};
 
 int runShotMode(const std::vector<std::string>& args);
 // The test card as an object tree of text elements, under parent.
