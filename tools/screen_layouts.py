@@ -253,10 +253,10 @@ def synopsis_panel():
         logo((190, 90), (700, 311)),
         node("Panel", (60, 450), (960, 1230), [image(color="#1b1426d6", radius=48)], [
             node("TypingText", (60, 56), (840, 1118), [
-                text("", 54, WHITE, align="left", valign="top", min_size=30, spacing=1.3),
+                text("", 54, WHITE, align="left", min_size=30, spacing=1.3),
                 {"type": "UITextTypeWriter", "speed": 0.016}]),
             node("ArabicText", (60, 56), (840, 1118), [
-                {**text("", 54, WHITE, align="left", valign="top", min_size=30, spacing=1.3),
+                {**text("", 54, WHITE, align="left", min_size=30, spacing=1.3),
                  "rtl": True}], active=False),
         ]),
         main_button("SkipButton", (660, 1736), (360, 104), en("synopsis.skip"), "SkipBtnCallBack",
@@ -356,7 +356,8 @@ def tutorial_panel():
             node("NameText", (30, 0), (380, 92), [text("Kate", 44, WHITE, bold=True,
                                                        min_size=26)])]),
     ])
-    hand = node("Hand", (872, 1690), (150, 150), [image("Ui/Hand"), {
+    # Below the words, at the box's corner, so that it never covers the end of a line.
+    hand = node("Hand", (904, 1766), (116, 116), [image("Ui/Hand"), {
         "type": "Animation", "playOnEnable": "Nudge",
         "states": {"Nudge": {"duration": 1.2, "loop": True, "keys": [
             {"t": 0, "offset": [0, 0]}, {"t": 0.6, "offset": [-12, -16]},
@@ -396,7 +397,9 @@ def tutorial_panel():
          "nameText": "Dialogue/NamePlate/NameText", "textToType": t[0],
          "faces": ["Expressions/Kate/%d" % f for f in TUTORIAL_FACES], **lists},
         localized(["SkipButton/Label", "EnterNamePanel/DoneButton/Label"],
-                  ["synopsis.skip", "setname.done"]),
+                  ["synopsis.skip", "setname.done"],
+                  # Read from the right, the first dress stands at the right.
+                  mirrored=["DressupActivity/Dress1", "DressupActivity/Dress3"]),
     ], children=[
         node("Picture", (-540, 0), (2160, 1920), [image("Backgrounds/1")]),
         node("Veil", components=[image(color="#fff1ea59")]),

@@ -1,6 +1,9 @@
 // The first-run screens: the language screen, the synopsis and the name entry, pushed over
 // the loading screen as the start pushes them.
+#include <set>
+
 #include "frame/settings_keys.h"
+#include "platform/system/audio_backend.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
@@ -50,6 +53,35 @@ TEST_F(FirstRun, PickingFilipinoStoresFlipinoAndTypesTheFilipinoSynopsis) {
   d.advance(30);  // typed (the screen moves on only after 20 s of typing)
   ASSERT_EQ(gm().currentState, G::TutorialPanels);
   EXPECT_EQ(d.rt().errorCount(), 0u) << ::testing::PrintToString(d.log().lines());
+}
+
+TEST_F(FirstRun, TheLanguageScreensTitleSpeaksEachLanguageInTurnFromTheCurrentOne) {
+  pd().CurrentLanguage("Turkish");
+  open(G::LanguagesPanel);
+  const std::string title = "Canvas/LanguagesPanel/Card/Title";
+  Object* o = d.resolve(title);
+  ASSERT_NE(o, nullptr);
+  std::vector<std::string> seen = {textAt(title)};
+  for (int i = 0; i < 11; ++i) {
+    d.advance(1.6);
+    seen.push_back(textAt(title));
+  }
+  EXPECT_EQ(seen[0], "Dilini seç");
+  EXPECT_EQ(seen[1], arabicDisplayForm("اختر لغتك"));  // the next language: Arabic
+  EXPECT_EQ(seen[2], "Выбери язык");
+  EXPECT_EQ(seen[11], seen[0]);  // round again
+  EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), 11u);
+}
+
+TEST_F(FirstRun, ButtonsSoundAndAnUnknownLanguageShowsEnglishWords) {
+  pd().CurrentLanguage("Klingon");
+  open(G::SynopsisPanel);
+  EXPECT_EQ(textAt("Canvas/SynopsisPanel/SkipButton/Label"), "Skip");
+  auto& audio = static_cast<NullAudioBackend&>(d.game().audio());
+  ASSERT_TRUE(d.click("Canvas/SynopsisPanel/SkipButton"));
+  d.frame();
+  EXPECT_EQ(audio.clip(AudioChannelKind::Effects), "Sounds/Tap");
+  EXPECT_EQ(audio.clip(AudioChannelKind::Music), "Sounds/MenuTheme");
 }
 
 TEST_F(FirstRun, TheSynopsisOfEachLanguageIsTypedAndAnyOtherValueKeepsTheLayoutText) {

@@ -1,5 +1,6 @@
 // The tutorial through its steps, on the real layout: taps, the dress choice, the name, the
 // closing question and the ways out.
+#include "platform/system/audio_backend.h"
 #include "platform/text/arabic_shaper.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -82,9 +83,11 @@ TEST_F(Tutorial, FromTheFirstLineToTheChapterList) {
   d.frame();
   EXPECT_TRUE(shown("Hand"));
   EXPECT_EQ(line(), entry(0));
+  auto& audio = static_cast<NullAudioBackend&>(d.game().audio());
   for (int step : {1, 2}) {
     tap();
     EXPECT_EQ(tp().count, step);
+    EXPECT_EQ(audio.clip(AudioChannelKind::Effects), "Sounds/PageTurn");
     waitForLine();
     EXPECT_EQ(line(), entry(step));
   }
@@ -102,6 +105,7 @@ TEST_F(Tutorial, FromTheFirstLineToTheChapterList) {
                 ->text(),
             entry(14));
   click("DressupActivity/Dress3");
+  EXPECT_EQ(audio.clip(AudioChannelKind::Effects), "Sounds/Sparkle");
   EXPECT_EQ(tp().count, 4);
   EXPECT_EQ(kateSprite(), "Dresses/Kate/6");
   EXPECT_FALSE(shown("DressupActivity"));
