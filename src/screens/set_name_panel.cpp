@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/runtime.h"
 #include "platform/layout/layout_value.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
@@ -23,7 +24,8 @@ std::string confirmedName(const InputField* field, const std::string& shown) {
 
 void SetNamePanel::start() {
   if (Text* p = placeHolder.get())
-    if (PersistentData* pd = persistentData(runtime())) p->setText(pd->Player_Name());
+    if (PersistentData* pd = persistentData(runtime()))
+      p->setText(ArabicShaper().label(pd->Player_Name()));  // as the field shows a name
 }
 
 void SetNamePanel::SetNameInFiles() {

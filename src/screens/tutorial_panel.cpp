@@ -178,7 +178,8 @@ void TutorialPanel::ShowNameInput() {
   setActive(Kate, true);
   if (InputField* f = name_Field.get())
     if (Text* p = f->placeholder.get())
-      if (PersistentData* pd = persistentData(runtime())) p->setText(pd->Player_Name());
+      if (PersistentData* pd = persistentData(runtime()))
+        p->setText(ArabicShaper().label(pd->Player_Name()));
   setActive(EnterNamePanel, true);
 }
 

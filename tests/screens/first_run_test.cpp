@@ -4,6 +4,7 @@
 
 #include "frame/settings_keys.h"
 #include "platform/system/audio_backend.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
@@ -192,13 +193,14 @@ TEST_F(NameEntry, TheNameStoredIsTheNameShown) {
       {"Anna", "  Mia Rose ", "Mia Rose", "PlayerNameSet_  Mia Rose "},
       {"Anna", "   ", "Anna", "PlayerNameSet_   "},
       {"Kate", "Zo\x01\xC3\xAB\t\xE2\x80\x8F\n", "Zoë", "PlayerNameSet_Zoë"},
+      {"ليلى", "", "ليلى", "PlayerNameSet_"},  // shown joined, stored as written
   };
   for (const Case& c : cases) {
     pd().Player_Name(c.before);
     pd().IsPlayerNameSet("False");
     events().clear();
     open(G::SetNameScreen);
-    EXPECT_EQ(textAt(std::string(kField) + "/Inner/Placeholder"), c.before);
+    EXPECT_EQ(textAt(std::string(kField) + "/Inner/Placeholder"), ArabicShaper().label(c.before));
     EXPECT_TRUE(shown(std::string(kField) + "/Inner/Placeholder"));
     if (!c.typed.empty()) d.type(kField, c.typed);
     ASSERT_TRUE(d.click(kDone));
