@@ -164,11 +164,8 @@ def consent_fields(prefix):
 # ------------------------------------------------------------------------------ the screens
 
 def logo(pos=(90, 250), size=(900, 400)):
-    # The title floats a little, as if on the sea breeze.
-    return node("Logo", pos, size, [image("Ui/Logo"), {
-        "type": "Animation", "playOnEnable": "Float",
-        "states": {"Float": {"duration": 4, "loop": True, "keys": [
-            {"t": 0, "offset": [0, 0]}, {"t": 2, "offset": [0, -14]}, {"t": 4, "offset": [0, 0]}]}}}])
+    # Still: a screen that waits on the player draws no frames.
+    return node("Logo", pos, size, [image("Ui/Logo")])
 
 
 def loading_text():
@@ -227,7 +224,7 @@ def languages_panel():
                                               scale_in(0.35, 0.9)], [
             node("Title", (40, 36), (900, 110), [
                 text(en("languages.title"), 56, CORAL, bold=True, min_size=36),
-                {"type": "TextCycle", "every": 1.6, "fade": 0.25,
+                {"type": "TextCycle", "every": 1.6, "fade": 0.15,
                  "words": [word("languages.title", l) for l in LANGUAGES]}]),
         ] + buttons),
     ])
