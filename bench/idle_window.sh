@@ -10,9 +10,13 @@ display=":$((200 + $$ % 700))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --data-dir "$dir/data" --trace 2>"$dir/log" &
+# A chapter's first line once it is typed (the startup screen is no still screen: its loading
+# dots step every 0.5 s while it waits for consent).
+here=$(cd "$(dirname "$0")/.." && pwd)
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --data-dir "$dir/data" \
+  --assets "$here/tests/fixtures/story" --warp 1:0 --trace 2>"$dir/log" &
 game=$!
-sleep 3  # start-up: scenes load, first frames drawn
+sleep 4  # start-up: scenes load, the line is typed
 ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 frames() { grep -c "drawn" "$dir/log" || true; }

@@ -20,6 +20,7 @@
 #include "game/driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "screens/loading_startup.h"
 #include "story/choice_button.h"
 #include "story/dialogue_manager.h"
 #include "story/dialogue_parser.h"
@@ -124,6 +125,11 @@ fc::Driver::Options headless(const fs::path& root) {
   return o;
 }
 
+// Past the startup's consent popup, as the author's warp goes.
+void straightToTheMainScene(fc::Driver& d) {
+  if (auto* loader = d.rt().findObjectOfType<fc::LoadingStartup>()) loader->straightOn = true;
+}
+
 fc::DialogueManager* startChapter(fc::Driver& d) {
   fc::DialogueParser::Instance(d.rt())->StartChapter(1);
   d.frame();
@@ -137,6 +143,7 @@ void LogicPlaythrough(benchmark::State& state) {
   const int n = 20000;
   ScriptRoot files(chapterScript(n));
   fc::Driver d(headless(files.root));
+  straightToTheMainScene(d);
   d.advance(0.3);
   std::int64_t lines = 0;
   for (auto _ : state) {
@@ -165,6 +172,7 @@ BENCHMARK(LogicPlaythrough)->Unit(benchmark::kMillisecond);
 void ReadingFrame(benchmark::State& state) {
   ScriptRoot files(chapterScript(200));
   fc::Driver d(headless(files.root));
+  straightToTheMainScene(d);
   d.advance(0.3);
   fc::DialogueParser::Instance(d.rt())->StartChapter(1);
   d.advance(5);  // the line typed, its face changed: the reading state

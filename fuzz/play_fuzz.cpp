@@ -17,6 +17,7 @@
 #include "game/driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "screens/loading_startup.h"
 #include "story/choice_button.h"
 #include "story/dialogue_manager.h"
 #include "story/dialogue_parser.h"
@@ -43,6 +44,8 @@ fc::Driver& driver() {
     fc::Driver::Options o;
     o.assetsRoot = root;
     auto made = std::make_unique<fc::Driver>(o);
+    // Straight to the main scene, past the consent popup, as the author's warp goes.
+    if (auto* loader = made->rt().findObjectOfType<fc::LoadingStartup>()) loader->straightOn = true;
     made->advance(0.3);
     return made;
   }();

@@ -57,11 +57,28 @@ void SoundManager::SetBGMVolume(float volume) {
   if (AudioChannel* ch = inst->BGM.get()) ch->setVolume(volume);
 }
 
+void SoundManager::PlayUiSound(UiSound sound) {
+  switch (sound) {
+    case UiSound::Tap:
+      Play_OneShot(uiTap);
+      break;
+    case UiSound::Sparkle:
+      Play_OneShot(uiSparkle);
+      break;
+    case UiSound::PageTurn:
+      Play_OneShot(uiPageTurn);
+      break;
+  }
+}
+
 void SoundManager::describe(ClassBuilder<SoundManager>& c) {
   c.field("BGM", &SoundManager::BGM)
       .field("oneshot", &SoundManager::oneshot)
       .field("mainBgm", &SoundManager::mainBgm)
-      .field("oneShotClips", &SoundManager::oneShotClips);
+      .field("oneShotClips", &SoundManager::oneShotClips)
+      .field("uiTap", &SoundManager::uiTap)
+      .field("uiSparkle", &SoundManager::uiSparkle)
+      .field("uiPageTurn", &SoundManager::uiPageTurn);
 #define FC_CLIP(name) c.field(#name, &SoundManager::name)
   FC_CLIP(level1BGM);
   FC_CLIP(level2BGM);
@@ -90,7 +107,8 @@ void SoundManager::describe(ClassBuilder<SoundManager>& c) {
       .op("Play_OneShot", &SoundManager::Play_OneShot)
       .op("MutesAllSounds", &SoundManager::MutesAllSounds)
       .op("UnmutesAllSounds", &SoundManager::UnmutesAllSounds)
-      .op("SetBGMVolume", &SoundManager::SetBGMVolume);
+      .op("SetBGMVolume", &SoundManager::SetBGMVolume)
+      .op("PlayUiSound", &SoundManager::PlayUiSound);
 }
 
 }  // namespace fc

@@ -8,6 +8,7 @@
 #include "game/command_line.h"
 #include "game/game.h"
 #include "platform/core/runtime.h"
+#include "screens/loading_startup.h"
 #include "story/dialogue_parser.h"
 #include "story/languages.h"
 
@@ -86,6 +87,8 @@ void installWarp(Game& game, const WarpTarget& target) {
   if (target.language)
     if (GameManager* gm = GameManager::Instance(rt); gm && gm->persistentData)
       gm->persistentData->languageForThisRun(*target.language);
+  // Past the loading dots and the consent popup: the main scene loads at once.
+  if (LoadingStartup* loader = rt.findObjectOfType<LoadingStartup>()) loader->straightOn = true;
   Object* o = rt.createObject("ChapterWarp");
   rt.keepAcrossLoads(o);
   o->addComponent<ChapterWarp>()->target = target;

@@ -2,7 +2,8 @@
 // at LINE (0-based, as jumps count) or, without it, where the chapter selection screen would
 // open it (the stored line when N is the saved chapter). It goes through the hub's steps
 // (currentLevelID, the level data, DialogueParser.init) as soon as the main scene's menu
-// manager is up, so the first-run screens are skipped for this run only. It writes no stored
+// manager is up, so the startup's consent popup and the first-run screens are skipped for this
+// run only. It writes no stored
 // progress itself: the language is the run's, the line is not stored; reading on then saves
 // the reading position as playing always does. A script that fails to load leaves the player
 // on the chapter selection screen.

@@ -20,7 +20,7 @@ class CommandLine {
       bool ok = false;
       for (const auto& k : known) ok = ok || a == k;
       if (!ok) {
-        error = "unknown option '" + a + "'";
+        error = "unknown option '" + a + "' (chapters --help lists the options)";
         return false;
       }
       if (i + 1 >= args.size()) {

@@ -10,7 +10,9 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/text.h"
+#include "screens/tutorial_panel.h"
 #include "story/dialogue_manager.h"
+#include "story/ui_text_type_writer.h"
 
 namespace fc {
 
@@ -171,6 +173,17 @@ nlohmann::json Driver::dump() const {
       j["playerTalking"] = dm->playerTalking;
       j["isTyping"] = dm->isTyping;
       j["isAnimationPlaying"] = dm->isAnimationPlaying;
+    }
+  }
+  if (gm && gm->currentState == GameState::TutorialPanels) {
+    // The tutorial's step and its tap gate.
+    if (auto* t = dynamic_cast<TutorialPanel*>(
+            MenuManager::Instance(r)
+                ? MenuManager::Instance(r)->screenFor(GameState::TutorialPanels)
+                : nullptr)) {
+      j["tutorialStep"] = t->count;
+      j["isOptionCome"] = t->isOptionCome;
+      j["isTyping"] = UITextTypeWriterTutorial::tutorialIsTyping(r);
     }
   }
   for (const auto& hook : dumpHooks) hook(*this, j);

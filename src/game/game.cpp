@@ -8,7 +8,6 @@
 #include "frame/menu_manager.h"
 #include "frame/persistent_data.h"
 #include "frame/sound_manager.h"
-#include "game/boot_loader.h"
 #include "platform/layout/layouts.h"
 #include "platform/outside/event_log.h"
 #include "platform/outside/local_analytics_service.h"
@@ -25,8 +24,21 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
+#include "screens/arabic_text.h"
+#include "screens/click_sound.h"
+#include "screens/gdrp_popup_callbacks.h"
+#include "screens/gdrpr_loadingallbacks.h"
+#include "screens/languages_panel.h"
 #include "screens/level_selection_panel.h"
+#include "screens/loading_panel.h"
+#include "screens/loading_startup.h"
 #include "screens/localize_whats_new_popup.h"
+#include "screens/localized_texts.h"
+#include "screens/opt_out_popup.h"
+#include "screens/set_name_panel.h"
+#include "screens/synopsis_panel.h"
+#include "screens/text_cycle.h"
+#include "screens/tutorial_panel.h"
 #include "services/ads_manager.h"
 #include "story/choice_button.h"
 #include "story/dialogue_manager.h"
@@ -95,8 +107,20 @@ void registerGame(Runtime& rt, const Assets& assets) {
   // Front-end screens.
   rt.registerClass<LevelSelectionPanel, BaseMenu>("LevelSelectionPanel");
   rt.registerClass<LocalizeWhatsNewPopup>("LocalizeWhatsNewPopup");
-  // Composition.
-  rt.registerClass<BootLoader>("BootLoader");
+  // Front-end screens: startup and consent, the first-run screens, the tutorial.
+  rt.registerClass<LocalizedTexts>("LocalizedTexts");
+  rt.registerClass<ArabicText>("ArabicText");
+  rt.registerClass<TextCycle>("TextCycle");
+  rt.registerClass<ClickSound>("ClickSound");
+  rt.registerClass<LoadingStartup>("LoadingStartup");
+  rt.registerClass<GDRPRLoadingallbacks>("GDRPRLoadingallbacks");
+  rt.registerClass<LoadingPanel, BaseMenu>("LoadingPanel");
+  rt.registerClass<GDRPPopupCallbacks, BaseMenu>("GDRPPopupCallbacks");
+  rt.registerClass<OptOutPopup, BaseMenu>("OptOutPopup");
+  rt.registerClass<LanguagesPanel, BaseMenu>("LanguagesPanel");
+  rt.registerClass<SynopsisPanel, BaseMenu>("SynopsisPanel");
+  rt.registerClass<SetNamePanel, BaseMenu>("SetNamePanel");
+  rt.registerClass<TutorialPanel, BaseMenu>("TutorialPanel");
 
   Layouts::of(rt).addSearchDir(assets.layoutsPath());
   Layouts::of(rt).addSearchDir(assets.resourcesPath());

@@ -8,12 +8,15 @@
 #include "game/chapter_warp.h"
 #include "game/command_line.h"
 #include "game/driver.h"
+#include "game/first_run_shots.h"
 #include "game/front_end_shots.h"
 #include "game/run_checks.h"
 #include "game/test_card.h"
 #include "platform/text/arabic_shaper.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/loading_startup.h"
+#include "story/languages.h"
 
 namespace fc {
 
@@ -56,16 +59,86 @@ Object* buildTestCard(Runtime& rt, Object* parent) {
   return card;
 }
 
+bool ShotRun::shoot(Driver& d, const std::string& name) {
+  std::filesystem::path file = out / (name + ".png");
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (!ec && d.screenshot && d.screenshot(file.string())) {
+    std::cout << file.string() << "\n";
+    return true;
+  }
+  std::cerr << "chapters shot: could not write " << file << "\n";
+  ++failures;
+  return false;
+}
+
+void ShotRun::fail(const std::string& what) {
+  std::cerr << "chapters shot: " << what << "\n";
+  ++failures;
+}
+
+namespace {
+
+// Every screen of the main scene over the loading screen, as its template stands.
+void shootEveryScreen(ShotRun& run, const std::vector<std::string>& languages) {
+  Driver d(run.options);
+  installDrawing(d);
+  // Straight to the main scene; the loading screen stays while the others are pushed.
+  if (LoadingStartup* loader = d.rt().findObjectOfType<LoadingStartup>()) loader->straightOn = true;
+  MenuManager* mm = nullptr;
+  for (int i = 0; i < 60 && !(mm && mm->screenFor(GameState::LoadingPanel) &&
+                              mm->screenFor(GameState::LoadingPanel)->started());
+       ++i) {
+    d.frame();
+    mm = MenuManager::Instance(d.rt());
+  }
+  if (!mm || !mm->screenFor(GameState::LoadingPanel))
+    return run.fail("the main scene did not come up");
+  mm->screenFor(GameState::LoadingPanel)->cancelInvoke("PushLevelSelection");
+  d.advance(0.2);
+  std::vector<MenuEntry> screens = mm->menus;
+  for (const MenuEntry& e : screens) {
+    if (e.state != GameState::LoadingPanel) mm->PushMenu(e.state);
+    d.advance(0.5);
+    BaseMenu* shown = mm->screenFor(e.state);
+    if (shown) {
+      run.shoot(d, shown->object().name());
+    } else {
+      run.fail("the screen " + std::string(toString(e.state)) +
+               " could not be built (see the lines above)");
+    }
+    if (e.state != GameState::LoadingPanel) {
+      mm->PopMenu();
+      // The loading screen comes back afresh and would move on by itself: keep it.
+      d.frame();
+      if (BaseMenu* loading = mm->screenFor(GameState::LoadingPanel))
+        loading->cancelInvoke("PushLevelSelection");
+    }
+    d.advance(0.1);
+  }
+  Object* card = buildTestCard(d.rt(), nullptr);
+  d.advance(0.1);
+  run.shoot(d, "TestCard");
+  d.rt().destroy(card);
+  d.advance(0.1);
+  // Every state of the hub and the story's screens, one folder per language.
+  shootFrontEnd(
+      d, [&](const std::string& name) { return run.shoot(d, name); }, languages);
+}
+
+}  // namespace
+
 int runShotMode(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string err;
   if (!cl.parse(args, {"--out", "--assets", "--languages"}, err) || !cl.value("--out")) {
-    std::cerr << "usage: chapters shot --out DIR [--assets DIR] [--languages L,L...]"
+    std::cerr << "usage: chapters shot --out DIR [--assets DIR] [--languages L,...]"
               << (err.empty() ? "" : ": " + err) << "\n";
     return 2;
   }
-  std::vector<std::string> languages;
+  std::vector<std::string> languages(kLanguages.begin(), kLanguages.end());
   if (auto list = cl.value("--languages")) {
+    languages.clear();
     std::stringstream ss(*list);
     for (std::string l; std::getline(ss, l, ',');) {
       if (!checkLanguage(l, err)) {
@@ -75,68 +148,21 @@ int runShotMode(const std::vector<std::string>& args) {
       languages.push_back(l);
     }
   }
-  std::filesystem::path out = *cl.value("--out");
+  ShotRun run;
+  run.out = *cl.value("--out");
   std::error_code ec;
-  std::filesystem::create_directories(out, ec);
+  std::filesystem::create_directories(run.out, ec);
   if (ec) {
-    std::cerr << "chapters shot: cannot make " << out << ": " << ec.message() << "\n";
+    std::cerr << "chapters shot: cannot make " << run.out << ": " << ec.message() << "\n";
     return 1;
   }
   // No data folder: the saves are not touched, and the local outside clients keep nothing.
-  Driver::Options o;
-  o.echoLog = true;
-  if (auto a = cl.value("--assets")) o.assetsRoot = *a;
-  if (!assetsFound(o.assetsRoot, "chapters shot")) return 2;
-  Driver d(o);
-  installDrawing(d);
-  d.advance(0.2);
-  int failures = 0;
-  auto shoot = [&](const std::string& name) {
-    std::filesystem::path file = out / (name + ".png");
-    if (d.screenshot && d.screenshot(file.string())) {
-      std::cout << file.string() << "\n";
-    } else {
-      std::cerr << "chapters shot: could not write " << file << "\n";
-      ++failures;
-    }
-  };
-  MenuManager* mm = MenuManager::Instance(d.rt());
-  if (!mm) {
-    std::cerr << "chapters shot: the main scene has no menu manager\n";
-    return 1;
-  }
-  std::vector<MenuEntry> screens = mm->menus;
-  for (const MenuEntry& e : screens) {
-    if (e.state != GameState::LoadingPanel) mm->PushMenu(e.state);
-    d.advance(0.5);
-    BaseMenu* shown = mm->screenFor(e.state);
-    if (shown) {
-      shoot(shown->object().name());
-    } else {
-      std::cerr << "chapters shot: the screen " << toString(e.state)
-                << " could not be built (see the lines above)\n";
-      ++failures;
-    }
-    if (e.state != GameState::LoadingPanel) mm->PopMenu();
-    d.advance(0.1);
-  }
-  Object* card = buildTestCard(d.rt(), nullptr);
-  d.advance(0.1);
-  shoot("TestCard");
-  d.rt().destroy(card);
-  d.advance(0.1);
-  // Every state of the hub and the story's screens, one folder per language.
-  failures += shootFrontEnd(
-      d,
-      [&](const std::string& name) {
-        std::error_code made;
-        std::filesystem::create_directories((out / name).parent_path(), made);
-        const int before = failures;
-        shoot(name);
-        return failures == before;
-      },
-      languages);
-  return failures == 0 ? 0 : 1;
+  run.options.echoLog = true;
+  if (auto a = cl.value("--assets")) run.options.assetsRoot = *a;
+  if (!assetsFound(run.options.assetsRoot, "chapters shot")) return 2;
+  shootEveryScreen(run, languages);
+  for (const std::string& language : languages) shootFirstRunScreens(run, language);
+  return run.failures == 0 ? 0 : 1;
 }
 
 }  // namespace fc

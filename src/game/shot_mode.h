@@ -1,20 +1,40 @@
-// The shot mode: `chapters shot --out DIR [--assets DIR] [--languages L,L...]` runs the game
-// headless on an in-memory store and writes one PNG per screen of the main scene (each pushed
-// over the loading screen, with the stand-in content its template shows), TestCard.png (one
-// sentence in each of the game's languages), and a folder per language value with every state
-// of the chapter hub and the story's screens (front_end_shots.h); --languages keeps those
-// folders to the language values named, comma-separated. A screen that could not be built or
-// a PNG that could not be written is named on standard error and the exit code is 1; a
-// missing assets folder exits 2.
+// The shot mode: `chapters shot --out DIR [--assets DIR] [--languages L,...]` runs the game
+// headless on in-memory stores (the player's saves are not touched) and writes PNGs:
+//
+//   DIR/<Screen>.png          every screen of the main scene, pushed over the loading screen
+//                             with the stand-in content its template shows;
+//   DIR/<Language>/NN-*.png   every state of the startup and consent screens, the first-run
+//                             screens and the tutorial, played through from a first start in
+//                             that language (all eleven, or those --languages names);
+//   DIR/<Language>/<State>.png  every state of the chapter hub and of the story's screens in
+//                             that language (front_end_shots.h);
+//   DIR/TestCard.png          one sentence in each of the game's languages.
+// A screen that could not be built or a PNG that could not be written is named on standard
+// error and the exit code is 1; a missing assets folder exits 2.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "game/driver.h"
 
 namespace fc {
 
 class Runtime;
 class Object;
+
+// One run of the shot mode: where the files go and how each fresh game is made.
+struct ShotRun {
+  std::filesystem::path out;
+  Driver::Options options;
+  int failures = 0;
+  // Writes out/<name>.png of what d shows and names it on standard output; a file that
+  // cannot be written is named on standard error and counted.
+  bool shoot(Driver& d, const std::string& name);
+  // Counts a state that could not be reached, named on standard error.
+  void fail(const std::string& what);
+};
 
 int runShotMode(const std::vector<std::string>& args);
 // The test card as an object tree of text elements, under parent.

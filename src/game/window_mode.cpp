@@ -1,5 +1,6 @@
 #include "game/window_mode.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -44,6 +45,13 @@ int runWindow(const std::vector<std::string>& args) {
       std::cerr << "chapters: cannot write the frame trace " << *file << "\n";
       return 2;
     }
+  }
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!display || !*display) && (!wayland || !*wayland)) {
+    std::cerr << "chapters: no display to open a window on; use 'chapters drive' (commands on "
+                 "standard input) or run under xvfb-run\n";
+    return 1;
   }
   GameOptions o;
   o.dataDir =

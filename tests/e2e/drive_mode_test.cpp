@@ -51,8 +51,10 @@ TEST(DriveMode, DumpsOneJsonObjectPerDumpAndStoresTheFirstStartDefaults) {
   for (const char* field : {"currentState", "previousState", "navigationStack", "screens", "texts",
                             "images", "time", "timeScale"})
     EXPECT_TRUE(dumps[0].contains(field)) << field;
-  EXPECT_EQ(dumps[0]["currentState"], "LoadingPanel");
-  EXPECT_EQ(dumps[0]["navigationStack"], nlohmann::json({"LoadingPanel"}));
+  // An empty data folder: the startup scene waits on the consent popup.
+  EXPECT_EQ(dumps[0]["scene"], "Startup");
+  EXPECT_EQ(dumps[0]["currentState"], "LoadingPanel");  // the initial state, not yet shown
+  EXPECT_EQ(dumps[0]["navigationStack"], nlohmann::json::array());
   EXPECT_NEAR(dumps[1]["time"].get<double>(), 1.5, 1e-6);
   EXPECT_EQ(storedInt(dir.path(), "SavedBecaDress"), 1);
 }
@@ -69,7 +71,8 @@ TEST(DriveMode, BadLinesAreNamedAndSkipped) {
   ProcessResult r =
       drive(dir.path(),
             "advance soon\nfly away\ncall Nowhere PushMenu\nset-int K x\n"
-            "advance 0.2\ncall MenuManager PushMenu:LevelSelection\nadvance 0.1\ndump\n");
+            "set-int GDRPEnable 1\nadvance 1\ncall MenuManager PushMenu:LevelSelection\n"
+            "advance 0.1\ndump\n");
   ASSERT_EQ(r.exitCode, 0);
   for (const char* line :
        {"drive: line 1: advance takes a number of seconds, not 'soon'",

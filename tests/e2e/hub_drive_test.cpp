@@ -20,11 +20,13 @@ const std::string kCard1 = kHub + "ChapterList/Content/Chapter1/";
 
 class HubDrive : public ::testing::Test {
  protected:
-  std::vector<nlohmann::json> drive(const std::string& commands) {
+  // Past the consent popup (given at an earlier start) to the first-run screens, then commands;
+  // `before` runs ahead of the first frame.
+  std::vector<nlohmann::json> drive(const std::string& commands, const std::string& before = "") {
     ProcessResult r = runProgram(FC_CHAPTERS_BIN,
                                  {"drive", "--data-dir", dir.path().string(), "--assets",
                                   std::string(FC_FIXTURES_DIR) + "/story"},
-                                 "advance 0.3\n" + commands);
+                                 before + "set-int GDRPEnable 1\nadvance 1\n" + commands);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("drive: line"), std::string::npos) << r.err;
     std::vector<nlohmann::json> v;
@@ -90,14 +92,14 @@ TEST_F(HubDrive, TheSecondOpeningAsksForTheNameAndAChapterFromItsCardResumesTher
 
 TEST_F(HubDrive, NoEventIsWrittenWhileConsentIsWithdrawnAndTheButtonOpensTheConsentPopup) {
   auto d = drive(
-      "set-int IsConsentWithDraw 1\nset-text IsPlayerNameSet True\n"
       "call MenuManager PushMenu:LevelSelection\nadvance 0.5\n"
       "click " +
-      kCard1 +
-      "PlayButton\nadvance 3\ntap 540 300\nadvance 3\n"
-      "back\nadvance 0.5\n"
-      "click " +
-      kHub + "BottomBar/PrivacyButton\nadvance 0.5\ndump\n");
+          kCard1 +
+          "PlayButton\nadvance 3\ntap 540 300\nadvance 3\n"
+          "back\nadvance 0.5\n"
+          "click " +
+          kHub + "BottomBar/PrivacyButton\nadvance 0.5\ndump\n",
+      "set-int IsConsentWithDraw 1\nset-text IsPlayerNameSet True\n");
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0]["currentState"], "GDPRPopup");
   // The events file holds the app's activation (the service start-up's, not an analytics

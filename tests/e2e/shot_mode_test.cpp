@@ -1,4 +1,5 @@
-// `chapters shot` with no display: a PNG of every screen and the test card.
+// `chapters shot` with no display: a PNG of every screen, of every state of the first-run
+// screens in the languages asked, and the test card.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -51,8 +52,8 @@ TEST(ShotMode, WritesEveryScreenAndTheTestCardWithoutADisplay) {
   // Where the player's saves would be: the shots leave them alone.
   const std::string home = "HOME=" + (dir / "home").string();
   const std::string data = "XDG_DATA_HOME=" + (dir / "data").string();
-  // One of the eleven language folders, the right-to-left one (the whole set takes the better
-  // part of a minute).
+  // One of the eleven language folders, the right-to-left one (the whole set takes about a
+  // minute).
   ProcessResult r =
       runProgram("/usr/bin/env",
                  {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", home, data, FC_CHAPTERS_BIN, "shot",
@@ -82,6 +83,30 @@ TEST(ShotMode, WritesEveryScreenAndTheTestCardWithoutADisplay) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "Polish"));
+  // Every state of the start, the first-run screens and the tutorial, in each language asked.
+  const std::vector<std::string> states = {"01-consent", "02-consent-accepted",
+                                           "03-startup-loading", "04-loading-screen",
+                                           "05-languages"};
+  for (const char* language : {"Arabic"}) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "shots" / language))
+      files.push_back(e.path().stem().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_GE(files.size(), 25u) << language;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      ASSERT_LT(i, files.size());
+      EXPECT_EQ(files[i], states[i]) << language;
+    }
+    for (const char* last : {"tutorial-closing-question", "set-name-typed", "opt-out-confirmed"})
+      EXPECT_NE(std::find_if(files.begin(), files.end(),
+                             [&](const std::string& f) { return f.find(last) != f.npos; }),
+                files.end())
+          << language << " " << last;
+    for (const auto& f : files) {
+      const auto p = dir / "shots" / language / (f + ".png");
+      EXPECT_EQ(pngSize(p), std::make_pair(1080, 1920)) << p;
+    }
+  }
   EXPECT_EQ(runProgram(FC_CHAPTERS_BIN, {"shot"}, "").exitCode, 2);  // --out is needed
   ProcessResult bad = runProgram(
       FC_CHAPTERS_BIN, {"shot", "--out", (dir / "x").string(), "--languages", "Polish,Elvish"}, "");

@@ -21,7 +21,9 @@ class StoryDrive : public ::testing::Test {
     std::vector<std::string> args{"drive", "--data-dir", dir.path().string(), "--assets",
                                   std::string(FC_FIXTURES_DIR) + "/story"};
     args.insert(args.end(), extra.begin(), extra.end());
-    ProcessResult r = runProgram(FC_CHAPTERS_BIN, args, "advance 0.3\n" + commands);
+    // Consent given: the startup scene hands over to the main scene after its 0.5 s.
+    ProcessResult r =
+        runProgram(FC_CHAPTERS_BIN, args, "set-int GDRPEnable 1\nadvance 1\n" + commands);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     err = r.err;
     std::vector<nlohmann::json> v;

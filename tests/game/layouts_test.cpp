@@ -28,9 +28,10 @@ TEST(Layouts, EveryLayoutOfTheGameBuilds) {
     if (o) d.rt().destroy(o);
     d.frame();
   }
-  // The scenes: the startup scene hands over to the main scene.
+  // The scenes: with consent given, the startup scene hands over to the main scene.
+  d.game().settings().setInt("GDRPEnable", 1);
   d.rt().startWithScene(0);
-  d.advance(0.2);
+  d.advance(0.7);
   EXPECT_EQ(d.rt().activeSceneName(), "Main");
   EXPECT_EQ(d.rt().errorCount(), 0u) << ::testing::PrintToString(d.log().lines());
 }

@@ -1,10 +1,10 @@
 // ClassBuilder<T>: fills the ClassInfo of component class T (see class_registry.h).
 //
 // Operations: `op(name, &T::Fn)` for a member function taking any number of arguments of the
-// kinds OpArgument knows — a text, an int, a float, or an enumeration with EnumNames
-// (enum_names.h). The operation's one text argument is split at commas into as many parts as
-// the function takes (the last part keeps any further commas) and each part is parsed; a
-// part that does not parse, or a missing one, makes the call fail as a bad argument. A
+// kinds OpArgument knows — a text, an int, a float, a bool ("true", "false"), or an
+// enumeration with EnumNames (enum_names.h). The operation's one text argument is split at commas
+// into as many parts as the function takes (the last part keeps any further commas) and each part
+// is parsed; a part that does not parse, or a missing one, makes the call fail as a bad argument. A
 // function without arguments ignores the text.
 //
 //   c.op("PushMenu", &MenuManager::PushMenu)                 // "PushMenu:LevelSelection"
@@ -53,6 +53,16 @@ struct OpArgument<A> {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
     return v;
+  }
+};
+
+// "true" or "false".
+template <>
+struct OpArgument<bool> {
+  static std::optional<bool> parse(std::string_view s) {
+    if (s == "true") return true;
+    if (s == "false") return false;
+    return std::nullopt;
   }
 };
 

@@ -289,7 +289,7 @@ void Renderer::drawImage(const Object& o, const Image& img, float alpha) {
 }
 
 void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
-  if (txt.text().empty()) return;
+  if (txt.text().empty() && !txt.caret()) return;
   // A typewriter's text is drawn where it stands in its whole layout text.
   const std::string& shownText = txt.text();
   const std::string& whole = txt.layoutText();
@@ -330,14 +330,43 @@ void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
     }
     style.visibleLetters = letters;
   }
-  const auto& t = text_.texture(target_, laidOut, style);
-  if (!t.texture) return;
   // Drawn at the size it was made for, or stretched from it while the object's size moves.
   const float sx = static_cast<float>(px.w) / size.w;
   const float sy = static_cast<float>(px.h) / size.h;
-  const SDL_Rect dst{px.x + roundPx(t.layout.left * sx), px.y + roundPx(t.layout.top * sy),
-                     roundPx(t.layout.width * sx), roundPx(t.layout.height * sy)};
-  SDL_RenderCopy(target_, t.texture.get(), nullptr, &dst);
+  if (!laidOut.empty()) {
+    const auto& t = text_.texture(target_, laidOut, style);
+    if (t.texture) {
+      const SDL_Rect dst{px.x + roundPx(t.layout.left * sx), px.y + roundPx(t.layout.top * sy),
+                         roundPx(t.layout.width * sx), roundPx(t.layout.height * sy)};
+      SDL_RenderCopy(target_, t.texture.get(), nullptr, &dst);
+    }
+  }
+  if (txt.caret()) drawCaret(px, txt, style, sx, sy);
+}
+
+void Renderer::drawCaret(const SDL_Rect& px, const Text& txt, const TextStyle& style, float sx,
+                         float sy) {
+  // An empty text: where a first letter would stand, one line high.
+  const bool empty = txt.text().empty();
+  const TextLayout lay = text_.layout(empty ? std::string_view("X") : txt.text(), style);
+  if (lay.lines.empty() || lay.lineHeight <= 0) return;
+  const TextLine& last = lay.lines.back();
+  const int ascent = lay.lines.front().baseline - lay.top;
+  int x = 0;
+  if (!empty) {
+    x = txt.caretAtStart() ? last.x : last.x + last.width;
+  } else {
+    HAlign a = style.hAlign;
+    if (style.rightToLeft && a != HAlign::Center)
+      a = a == HAlign::Left ? HAlign::Right : HAlign::Left;
+    x = a == HAlign::Left ? 0 : a == HAlign::Center ? style.boxWidth / 2 : style.boxWidth;
+  }
+  const int w = std::max(2, roundPx(style.pixelSize / 14.0f));
+  const SDL_Rect bar{px.x + roundPx(x * sx) - w / 2, px.y + roundPx((last.baseline - ascent) * sy),
+                     w, std::max(1, roundPx(lay.lineHeight * sy))};
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(target_, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
+  SDL_RenderFillRect(target_, &bar);
 }
 
 SDL_Texture* Renderer::roundedRect(int w, int h, int radius) {

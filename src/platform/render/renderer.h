@@ -107,6 +107,7 @@ class Renderer {
   void drawObject(const Object& o);
   void drawImage(const Object& o, const Image& img, float alpha);
   void drawText(const Object& o, const Text& txt, float alpha);
+  void drawCaret(const SDL_Rect& px, const Text& txt, const TextStyle& style, float sx, float sy);
   // The pixel size to make a picture or text at this frame (see the header's manual).
   Seen chooseSize(const Object& o, int drawnW, int drawnH, int restW, int restH);
   const std::string* spritePath(const std::string& sprite);

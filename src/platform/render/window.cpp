@@ -154,6 +154,8 @@ bool Window::handleEvents(bool& releaseTap) {
           case SDLK_SPACE:
           case SDLK_RETURN:
           case SDLK_KP_ENTER:
+            // A focused field takes a space as typed text (a tap would move the focus away).
+            if (PointerInput::of(rt_).textInputWanted()) break;
             rt_.queuePointerDown({kCanvasWidth / 2, kCanvasHeight / 2});
             releaseTap = true;
             break;
@@ -168,8 +170,9 @@ bool Window::handleEvents(bool& releaseTap) {
         }
         break;
       case SDL_TEXTINPUT:
-        // Space taps; it is not typed as well.
-        if (std::string(e.text.text) != " ") rt_.queueText(e.text.text);
+        // Space taps unless a field has the focus; it is not typed as well.
+        if (std::string(e.text.text) != " " || PointerInput::of(rt_).textInputWanted())
+          rt_.queueText(e.text.text);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pause(true);

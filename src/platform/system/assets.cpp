@@ -77,8 +77,9 @@ fs::path Assets::defaultRoot() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
+    // Beside the program, the source tree's (build/chapters), an installed prefix's.
     for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-                       exe.parent_path().parent_path() / "share/fifteen-chapters/assets"})
+                       exe.parent_path().parent_path() / "share/fifteen-chapters"})
       if (fs::is_directory(p / "Data", ec)) return p;
   }
   return fs::path(FC_SOURCE_DIR) / "assets";

@@ -32,7 +32,8 @@ class Assets {
   // The sprite's own size: an SVG's width/height (or viewBox), a PNG's header.
   std::optional<Vec2> nativeSize(std::string_view sprite) const;
 
-  // The repository's assets/ folder, or the installed copy next to the executable.
+  // The repository's assets/ folder, or the installed copy: <prefix>/share/fifteen-chapters
+  // for <prefix>/bin/chapters.
   static std::filesystem::path defaultRoot();
 
  private:

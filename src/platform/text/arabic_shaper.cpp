@@ -89,4 +89,13 @@ std::string ArabicShaper::toDisplayForm(std::string_view shaped) {
   return out;
 }
 
+bool ArabicShaper::hasArabicLetters(std::string_view utf8) {
+  for (char32_t c : decodeUtf8(utf8))
+    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+        (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+        (c >= 0xFE70 && c <= 0xFEFF))
+      return true;
+  return false;
+}
+
 }  // namespace fc

@@ -31,6 +31,14 @@ class ArabicShaper {
   std::string shape(std::string_view logicalUtf8) const { return shape(logicalUtf8, Options{}); }
 
   static std::string toDisplayForm(std::string_view shapedUtf8);
+
+  // True when the text holds an Arabic letter (logical or presentation form).
+  static bool hasArabicLetters(std::string_view utf8);
+  // A one-line label (a name) for a left-to-right element: shaped, in visual order, when it
+  // holds Arabic letters; otherwise as it stands.
+  std::string label(std::string_view utf8) const {
+    return hasArabicLetters(utf8) ? shape(utf8) : std::string(utf8);
+  }
 };
 
 }  // namespace fc

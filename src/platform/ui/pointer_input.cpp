@@ -82,9 +82,13 @@ void PointerInput::focusFieldAt(Vec2 p) {
   forEachHitAt(rt_, p, [&](Object* o) {
     if (auto* f = o->getComponent<InputField>()) hit = f;
   });
-  if (InputField* old = focusedField_.get(); old && old != hit) old->setFocused(false);
-  focusedField_ = hit ? hit->ref<InputField>() : Ref<InputField>();
-  if (hit) hit->setFocused(true);
+  focus(hit);
+}
+
+void PointerInput::focus(InputField* field) {
+  if (InputField* old = focusedField_.get(); old && old != field) old->setFocused(false);
+  focusedField_ = field ? field->ref<InputField>() : Ref<InputField>();
+  if (field) field->setFocused(true);
 }
 
 void PointerInput::click(Button* b) {

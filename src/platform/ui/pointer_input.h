@@ -29,6 +29,8 @@ class PointerInput final : public InputRouter {
   void queueClick(Object* obj);
   // A visible input field has the focus: the window should deliver typed text.
   bool textInputWanted() const;
+  // Gives field the focus (taking it from the one that had it), as a press on it would.
+  void focus(InputField* field);
   // The button the press of this frame landed on (until its release), or nullptr.
   Button* pressedButton() const;
   // The press in progress will click nothing when it is released.

@@ -58,6 +58,17 @@ void Text::awake() {
   changed();
 }
 
+void Text::setCaret(bool on) {
+  if (on == caret_) return;
+  caret_ = on;
+  changed();
+}
+void Text::setCaretAtStart(bool on) {
+  if (on == caretAtStart_) return;
+  caretAtStart_ = on;
+  changed();
+}
+
 struct TextFields {
   static void describe(ClassBuilder<Text>& c) {
     c.field("text", &Text::text_)

@@ -15,6 +15,11 @@
 // Prepared Arabic: a layout text with "arabic": true is written in logical order; the element
 // shows its display form (ArabicShaper: shaped, pieces reversed) right to left from its
 // creation on, so a layout can carry Arabic wording as a reader writes it.
+//
+// Caret: a thin bar in the text's colour, one line high, drawn after the last character (or,
+// with caretAtStart, before the first one: the end of a right-to-left text shown in visual
+// order); an empty text draws it where its first character would stand. An input field
+// switches it on while it has the focus.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +70,10 @@ class Text : public Component {
   void setMinFontSize(int s);
   const std::string& layoutText() const { return layoutText_; }
   void setLayoutText(std::string t);
+  bool caret() const { return caret_; }
+  void setCaret(bool on);
+  bool caretAtStart() const { return caretAtStart_; }
+  void setCaretAtStart(bool on);
 
   void awake() override;
   static void describe(ClassBuilder<Text>& c);
@@ -84,6 +93,8 @@ class Text : public Component {
   std::uint64_t version_ = 1;
   int minFontSize_ = 0;     // 0: no best fit
   std::string layoutText_;  // "": the text itself
+  bool caret_ = false;
+  bool caretAtStart_ = false;
 };
 
 }  // namespace fc

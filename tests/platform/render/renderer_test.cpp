@@ -275,3 +275,80 @@ TEST_F(RendererTest, AScreenshotOnAFullDiskFailsAndLeavesNoEmptyFile) {
 
 }  // namespace
 }  // namespace fc
+
+namespace fc {
+namespace {
+
+// The leftmost and rightmost columns of ink (anything not black) and the rows it spans there.
+struct Ink {
+  int left = -1, right = -1, rowsAtRight = 0;
+};
+Ink inkOf(const SDL_Surface* s) {
+  Ink ink;
+  auto px = [&](int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] &
+           0xFFFFFF;
+  };
+  for (int x = 0; x < s->w; ++x)
+    for (int y = 0; y < s->h; ++y)
+      if (px(x, y) != 0) {
+        if (ink.left < 0) ink.left = x;
+        ink.right = x;
+      }
+  if (ink.right >= 0)
+    for (int y = 0; y < s->h; ++y) ink.rowsAtRight += px(ink.right, y) != 0;
+  return ink;
+}
+
+TEST_F(RendererTest, ACaretStandsAfterTheTextOrWhereItsFirstLetterWouldBe) {
+  Object* o = rt.createObject("Field");
+  o->setPosition({100, 800});
+  o->setSize({880, 200});  // 25 to 245 by 200 to 250 in the quarter-size output
+  Text* t = o->addComponent<Text>();
+  t->setFontSize(120);
+  t->setColor(Color{255, 255, 255, 255});
+  Renderer& r = quarter();
+  struct Case {
+    const char* text;
+    HAlign align;
+    bool atStart;
+    int left, right;  // where the ink must lie, in output pixels (inclusive)
+  } cases[] = {
+      {"", HAlign::Left, false, 22, 28},      // at the box's left edge
+      {"", HAlign::Center, false, 131, 139},  // in its middle
+      {"", HAlign::Right, false, 241, 247},
+  };
+  for (const Case& c : cases) {
+    t->setText(c.text);
+    t->setAlign(c.align, VAlign::Middle);
+    t->setCaret(false);
+    r.draw();
+    EXPECT_EQ(inkOf(r.headlessFrame()).right, -1);  // nothing without the caret
+    t->setCaret(true);
+    r.draw();
+    const Ink ink = inkOf(r.headlessFrame());
+    EXPECT_GE(ink.left, c.left) << static_cast<int>(c.align);
+    EXPECT_LE(ink.right, c.right) << static_cast<int>(c.align);
+    EXPECT_GE(ink.rowsAtRight, 20);  // about a line high (30 px at this size)
+  }
+  // After a text: past its last letter; at its start: before its first.
+  t->setText("Hi");
+  t->setAlign(HAlign::Center, VAlign::Middle);
+  t->setCaret(false);
+  r.draw();
+  const Ink text = inkOf(r.headlessFrame());
+  t->setCaret(true);
+  r.draw();
+  const Ink after = inkOf(r.headlessFrame());
+  EXPECT_GT(after.right, text.right);
+  EXPECT_EQ(after.left, text.left);
+  EXPECT_GE(after.rowsAtRight, 20);
+  t->setCaretAtStart(true);
+  r.draw();
+  const Ink before = inkOf(r.headlessFrame());
+  EXPECT_LT(before.left, text.left);
+  EXPECT_EQ(before.right, text.right);
+}
+
+}  // namespace
+}  // namespace fc

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/core/debug.h"
@@ -13,6 +14,9 @@
 #include "platform/system/assets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/ui/text.h"
 
 namespace fc {
 namespace {
@@ -129,6 +133,59 @@ TEST_F(WindowTest, MinimizedBeforeClosingThePauseIsNotReportedTwice) {
   });
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "pause"), 1);
   EXPECT_EQ(calls.back(), "update");
+}
+
+}  // namespace
+}  // namespace fc
+
+namespace fc {
+namespace {
+
+void pushKey(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+void pushText(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+  SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, SpaceTypesIntoAFocusedFieldAndTapsOtherwise) {
+  Object* f = rt.createObject("Field");
+  f->setSize({1080, 200});
+  Text* shown = rt.createObject("Text", f)->addComponent<Text>();
+  auto* field = f->addComponent<InputField>();
+  field->textComponent = shown->ref<Text>();
+  Object* middle = rt.createObject("Middle");
+  middle->setPosition({0, 800});
+  middle->setSize({1080, 320});
+  Button* tapped = middle->addComponent<Button>();
+
+  Window window(rt, assets, debug, {"test", 270, 480});
+  if (!opened(window)) return;
+  field->ActivateInputField();
+  int turns = 0;
+  window.run([&] {
+    ++turns;
+    if (turns == 2) {  // as a keyboard sends a space: the key, then its text
+      pushText("Mary");
+      pushKey(SDLK_SPACE);
+      pushText(" ");
+      pushText("Ann");
+    }
+    if (turns == 6) {
+      PointerInput::of(rt).focus(nullptr);
+      pushKey(SDLK_SPACE);
+      pushText(" ");
+    }
+    return turns > 10;
+  });
+  EXPECT_EQ(field->text(), "Mary Ann");
+  EXPECT_EQ(tapped->clicks(), 1u);  // the second space only
 }
 
 }  // namespace

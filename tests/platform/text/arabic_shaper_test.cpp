@@ -50,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Empty", "", U""}),
     test::CaseName());
 
+TEST(ArabicShaper, ALabelIsShapedOnlyWhenItHoldsArabicLetters) {
+  const ArabicShaper shaper;
+  for (const char* latin : {"Anna", "Zoë", "小雨", "Настя", ""}) {
+    EXPECT_FALSE(ArabicShaper::hasArabicLetters(latin)) << latin;
+    EXPECT_EQ(shaper.label(latin), latin);
+  }
+  const std::string name = "ليلى";
+  EXPECT_TRUE(ArabicShaper::hasArabicLetters(name));
+  EXPECT_TRUE(ArabicShaper::hasArabicLetters(shaper.shape(name)));  // presentation forms too
+  EXPECT_EQ(shaper.label(name), shaper.shape(name));
+}
+
 TEST(ArabicShaper, DisplayFormReversesPiecesPerLine) {
   struct Case {
     const char* shaped;

@@ -5,6 +5,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/runtime.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -77,6 +78,104 @@ TEST_F(PointerInputTest, APressFocusesTheFieldUnderItAndTypedTextGoesThere) {
   rt.step(0.1);
   rt.step(0.1);
   EXPECT_FALSE(input->focused());
+}
+
+class FieldTest : public PointerInputTest {
+ protected:
+  FieldTest() {
+    field = rt.createObject("Name");
+    field->setSize({400, 100});
+    shown = rt.createObject("Label", field)->addComponent<Text>();
+    input = field->addComponent<InputField>();
+    input->textComponent = shown->ref<Text>();
+    input->characterLimit = 24;
+  }
+  Object* field;
+  Text* shown;
+  InputField* input;
+};
+
+TEST_F(FieldTest, WhatIsStoredIsWhatIsShown) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"Anna\x01\x1b", "Anna"},       // control characters
+      {"Mary\tAnn\r\n", "MaryAnn"},   // tabs and line breaks
+      {"Zo\xC3\xAB\xFF\xC3", "Zoë"},  // broken UTF-8
+      {"\xE2\x80\xAE"
+       "anna\xE2\x80\x8B",
+       "anna"},                           // a bidi override, a zero-width space
+      {"Lea\xC2\x85\xC2\xAD", "Lea"},     // C1 control, soft hyphen
+      {"Ana \xF0\x9F\x8C\xB8", "Ana 🌸"},  // letters and symbols stay
+      {"Zoë\b", "Zo"},                    // a backspace takes a whole letter
+      {"ab\b\bcd", "cd"},
+  };
+  for (const Case& c : cases) {
+    input->setText("");
+    input->typeText(c.typed);
+    EXPECT_EQ(input->text(), c.stored) << c.typed;
+    EXPECT_EQ(shown->text(), c.stored) << c.typed;
+    if (std::string(c.typed).find('\b') == std::string::npos) {
+      input->setText(c.typed);  // set (the drive mode's type), not typed: the same
+      EXPECT_EQ(input->text(), c.stored) << c.typed;
+    }
+  }
+  // At the limit, more letters are dropped; a backspace then makes room again.
+  input->setText("Maximiliana Esperanza Do");
+  input->typeText("lores");
+  EXPECT_EQ(input->text(), "Maximiliana Esperanza Do");
+  input->typeText("\bX");
+  EXPECT_EQ(input->text(), "Maximiliana Esperanza DX");
+}
+
+TEST_F(FieldTest, AnArabicNameShowsJoinedAndRightToLeftWhileStoredInReadingOrder) {
+  const std::string name = "ليلى";
+  input->typeText(name);
+  EXPECT_EQ(input->text(), name);
+  EXPECT_EQ(shown->text(), ArabicShaper().shape(name));
+  EXPECT_NE(shown->text(), name);
+  EXPECT_TRUE(shown->caretAtStart());
+  input->setText("Anna");
+  EXPECT_EQ(shown->text(), "Anna");
+  EXPECT_FALSE(shown->caretAtStart());
+}
+
+TEST_F(FieldTest, TheCaretBlinksWhileFocusedAndShowsAtOnceWhenTyping) {
+  rt.step(0.1);
+  EXPECT_FALSE(shown->caret());
+  input->ActivateInputField();
+  EXPECT_TRUE(PointerInput::of(rt).textInputWanted());
+  const std::vector<std::pair<double, bool>> steps = {
+      {0.1, true}, {0.3, true}, {0.2, false}, {0.25, false}, {0.25, true}};
+  for (const auto& [dt, on] : steps) {
+    rt.step(dt);
+    EXPECT_EQ(shown->caret(), on) << rt.unscaledTime();
+  }
+  rt.step(0.45);  // off
+  ASSERT_FALSE(shown->caret());
+  rt.queueText("A");
+  rt.step(0.05);
+  EXPECT_TRUE(shown->caret());  // typing shows it again
+  field->setActive(false);
+  EXPECT_FALSE(shown->caret());
+  field->setActive(true);
+  rt.queuePointerDown({900, 900});  // a press elsewhere takes the focus away
+  rt.step(0.05);
+  rt.step(0.05);
+  EXPECT_FALSE(shown->caret());
+}
+
+TEST_F(FieldTest, AFieldThatAsksForItTakesTheFocusWhenShown) {
+  input->focusOnEnable = true;
+  field->setActive(false);
+  rt.step(0.1);
+  EXPECT_FALSE(input->focused());
+  field->setActive(true);
+  EXPECT_TRUE(input->focused());
+  rt.queueText("Mia");
+  rt.step(0.1);
+  EXPECT_EQ(input->text(), "Mia");
 }
 
 }  // namespace
