@@ -358,10 +358,34 @@ class Batch:
 
 
 def glow(svg, cx, cy, rx, ry, col=GLOW, strength=0.6):
-    """Soft light: an ellipse fading out from its middle. Never toned."""
+    """Soft light: an ellipse fading out from its middle. Never toned. Drawn as the ellipse's
+    bounding box: the gradient is clear past the ellipse anyway, and a plain rectangle spares
+    the rasterizer a mask (a third of the cost of the widest backgrounds' glows)."""
+    stops = [(0, col, strength), (0.45, col, strength * 0.45), (1, col, 0)]
     with svg.lit():
-        g = svg.rad([(0, col, strength), (0.45, col, strength * 0.45), (1, col, 0)])
-        svg.path(E(cx, cy, rx, ry), g)
+        if rx <= 1.5 * ry:
+            svg.path(R(cx - rx, cy - ry, 2 * rx, 2 * ry), svg.rad(stops))
+            return
+        # A long glow: a band with the same fall-off up and down (a vertical gradient is
+        # cheap) between two round ends.
+        reach = rx - ry
+        band = [(0.5 - t / 2, c, a) for t, c, a in reversed(stops)] + [(0.5 + t / 2, c, a) for t, c, a in stops[1:]]
+        svg.rect(cx - reach, cy - ry, 2 * reach, 2 * ry, svg.lin(band))
+        end = svg.rad(stops)
+        svg.open(clip=svg.clip(R(cx - rx, cy - ry, ry, 2 * ry)))
+        svg.path(R(cx - rx, cy - ry, 2 * ry, 2 * ry), end)
+        svg.close()
+        svg.open(clip=svg.clip(R(cx + reach, cy - ry, ry, 2 * ry)))
+        svg.path(R(cx + reach - ry, cy - ry, 2 * ry, 2 * ry), end)
+        svg.close()
+
+
+def glow_band(svg, y, h, col=GLOW, strength=0.6, x0=0, x1=W):
+    """Soft light along a line (a row of lit windows on the ground): a band fading up and down.
+    A vertical gradient costs the rasterizer a tenth of a radial one of the same size."""
+    with svg.lit():
+        g = svg.lin([(0, col, 0), (0.5, col, strength), (1, col, 0)])
+        svg.rect(x0, y - h / 2, x1 - x0, h, g)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -392,6 +416,20 @@ SEAS = {
 def sky(svg, tod, x=0, y=0, w=W, h=HORIZON):
     with svg.lit():   # skies are drawn in their own time of day already
         svg.rect(x, y, w, h, svg.lin(SKIES[tod]))
+    svg.last_sky = (SKIES[tod], y, h)
+
+
+def sky_at(svg, y):
+    """The colour of the last sky drawn at height y, or None before any sky."""
+    info = getattr(svg, 'last_sky', None)
+    if not info:
+        return None
+    stops, y0, h = info
+    t = min(max((y - y0) / h, 0.0), 1.0)
+    for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+        if t <= t1:
+            return mix(c0, c1, (t - t0) / (t1 - t0) if t1 > t0 else 0)
+    return stops[-1][1]
 
 
 def sun(svg, cx, cy, r, tod):
@@ -425,13 +463,23 @@ def clouds(svg, rng, spots, tod, opacity=0.9):
         'dusk': ('#c8a6c6', '#8a6f9e'), 'night': ('#3f5684', '#2f4270'),
         'storm': ('#46586f', '#2b394c'), 'city': ('#ffffff', '#dbeaf2'),
     }[tod]
+    # Opaque, in the colour the translucent cloud would show over the sky behind it: a large
+    # translucent shape costs the rasterizer about five times an opaque one.
+    # The top lies almost wholly over the underside, so its colour is mixed over that.
     b = svg.batch()
     for cx, cy, s in spots:
         sub = Rng(int(cx * 7 + cy * 13 + s))
-        b.add(under, cloud_d(cx + s * 0.06, cy + s * 0.08, s, sub), opacity)
-    for cx, cy, s in spots:
+        low = cloud_d(cx + s * 0.06, cy + s * 0.08, s, sub)
         sub = Rng(int(cx * 7 + cy * 13 + s))
-        b.add(col, cloud_d(cx, cy, s * 0.96, sub), opacity)
+        top = cloud_d(cx, cy, s * 0.96, sub)
+        behind = sky_at(svg, cy)
+        if behind is None:
+            b.add(under, low, opacity, layer=0)
+            b.add(col, top, opacity, layer=1)
+        else:
+            shade = mix(behind, svg.c(under), opacity)
+            b.add(shade, low, layer=0, lit=True)
+            b.add(mix(shade, svg.c(col), opacity), top, layer=1, lit=True)
     b.flush()
 
 
@@ -518,12 +566,14 @@ def gulls(svg, spots, col=P.INK, opacity=0.6):
 
 
 def rain(svg, rng, n_, x0, y0, x1, y1, col='#cfe1ea', opacity=0.35, slant=0.28):
+    # Streaks as thin filled quads: the rasterizer fills them in two thirds of the time it
+    # takes to stroke the same lines.
     dd = []
     for _ in range(n_):
         x, y = rng.r(x0, x1), rng.r(y0, y1)
         ln = rng.r(80, 180)
-        dd.append(d('M', x, y, 'l', -ln * slant, ln))
-    svg.stroke(' '.join(dd), col, 3, opacity, cap='butt')
+        dd.append(d('M', x - 1.5, y, 'h', 3, 'l', -ln * slant, ln, 'h', -3, 'z'))
+    svg.path(' '.join(dd), col, opacity)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -749,7 +799,7 @@ def railing(svg, x0, x1, y, h, col=WHITE, step=120, opacity=1.0):
     b.flush()
 
 
-def lamp_post(svg, x, base, h, lit=False, col=P.NAVY):
+def lamp_post(svg, x, base, h, lit=False, col=P.NAVY, reach=2.6):
     b = svg.batch()
     b.add(col, R(x - h * 0.018, base - h, h * 0.036, h))
     b.add(col, RR(x - h * 0.05, base - h * 0.1, h * 0.1, h * 0.1, 6))
@@ -763,7 +813,7 @@ def lamp_post(svg, x, base, h, lit=False, col=P.NAVY):
     b.add(col, C(x, ly - lw * 0.32, lw * 0.12), layer=2)
     b.flush()
     if lit:
-        glow(svg, x, ly + lw * 0.6, lw * 3.2, lw * 3.2, '#ffe3a0', 0.7)
+        glow(svg, x, ly + lw * 0.6, lw * reach, lw * reach, '#ffe3a0', 0.78)
 
 
 def catenary(p0, p1, sag, n_):
@@ -1778,10 +1828,12 @@ def harbour(svg, tod):
     else:
         clouds(svg, Rng(52), [(200, 180, 220), (700, 320, 260), (1200, 150, 240), (1700, 300, 280), (2150, 160, 220),
                               (450, 560, 180), (1500, 580, 200), (1950, 640, 160)], 'storm', 0.95)
-        glow(svg, 400, 330, 260, 320, '#c9d8ff', 0.4)
-        with svg.lit():   # the lightning
-            svg.path(PG([(452, 40), (478, 44), (436, 190), (486, 200), (420, 360), (462, 366), (352, 640),
-                         (392, 410), (350, 404), (404, 232), (356, 224)]), '#f4f6ff')
+        # The lightning strikes between the heads of a figure on the left and the middle.
+        glow(svg, 730, 330, 185, 235, '#c9d8ff', 0.5)
+        with svg.lit():
+            svg.path(PG([(x + 330, y) for x, y in [
+                (452, 40), (478, 44), (436, 190), (486, 200), (420, 360), (462, 366), (352, 640),
+                (392, 410), (350, 404), (404, 232), (356, 224)]]), '#f4f6ff')
     # headland and lighthouse at the harbour mouth
     land = {'sunset': mix(P.SKY_DUSK, '#7a5a8e', 0.3), 'golden': mix(LEAF, '#e9b99a', 0.45),
             'storm': '#243246'}[tod]
@@ -1815,7 +1867,8 @@ def harbour(svg, tod):
     else:
         b.flush()
     if storm:
-        rain(svg, Rng(57), 170, 0, 0, W + 300, 1500, opacity=0.3)
+        # Fewer, bolder streaks: each costs the rasterizer by its length.
+        rain(svg, Rng(57), 115, 0, 0, W + 300, 1500, opacity=0.36)
     # the quay in front
     qcol = {'sunset': mix(STONE, '#c98f86', 0.35), 'golden': mix(STONE, P.SKY_SUNSET_LOW, 0.3), 'storm': '#4a5670'}[tod]
     quay(svg, 1340, qcol)
@@ -1831,11 +1884,11 @@ def harbour(svg, tod):
     svg.stroke(d('M', 170, 1300, 'Q', 260, 1260, 330, 1205) + ' ' + d('M', 1940, 1300, 'Q', 1960, 1260, 1990, 1225), '#d9c7a0', 6, 0.9)
     lit = True
     for x in (40, 1000, 2120):
-        lamp_post(svg, x, 1350, 640, lit=lit)
+        lamp_post(svg, x, 1350, 640, lit=lit, reach=2.2 if storm else 2.6)   # rain dims the halo
     if storm:
         for x in (40, 1000, 2120):   # lamps on the wet stones
             glow(svg, x, 1400, 70, 150, '#ffd98a', 0.35)
-        rain(svg, Rng(58), 100, 0, 800, W + 300, 1920, opacity=0.35)
+        rain(svg, Rng(58), 45, 0, 800, W + 300, 1450, opacity=0.4)   # the text box hides the rest
     else:
         bunting(svg, (40, 640), (1000, 640), 60, 16)
         bunting(svg, (1000, 640), (2120, 640), 60, 18)
@@ -2608,7 +2661,7 @@ def square(svg):
     for (a, bb, sag, k) in (((0, 180), (540, 320), 60, 6), ((540, 320), (1040, 160), 60, 6), ((1120, 160), (1620, 320), 60, 6),
                             ((1620, 320), (2160, 180), 60, 6), ((0, 520), (1040, 560), 90, 10), ((1120, 560), (2160, 520), 90, 10)):
         lantern_string(svg, a, bb, sag, k, night=True, r=30, seed=int(a[0] + a[1]))
-    glow(svg, 1080, 1250, 1300, 160, '#ffcf80', 0.25)
+    glow_band(svg, 1250, 300, '#ffcf80', 0.2)
 
 
 def skyline(svg, x0, x1, base, rng, hmin, hmax, tint, wmin=90, wmax=200, lit=False):
