@@ -9,6 +9,7 @@
 #include "platform/core/runtime.h"
 #include "platform/layout/layout_value.h"
 #include "platform/system/settings_store.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/text.h"
 #include "screens/screen_support.h"
 #include "story/player_name_text.h"
@@ -17,9 +18,13 @@
 namespace fc {
 
 namespace {
-std::string withPlayerName(Runtime& rt, const std::string& text) {
+// An Arabic text is shaped whole later and takes the name as typed; a left-to-right one takes
+// an Arabic name already joined, in visual order.
+std::string withPlayerName(Runtime& rt, const std::string& text, bool arabicText) {
   PersistentData* pd = persistentData(rt);
-  return pd ? replaceKate(text, pd->Player_Name()) : text;
+  if (!pd) return text;
+  return replaceKate(text,
+                     arabicText ? pd->Player_Name() : ArabicShaper().label(pd->Player_Name()));
 }
 }  // namespace
 
@@ -48,13 +53,13 @@ void SynopsisPanel::SetLanguage() {
 void SynopsisPanel::StartTypingText() {
   if (UITextTypeWriter* w = typingText.get()) {
     w->object().setActive(true);
-    w->StartTyping(withPlayerName(runtime(), textToType));
+    w->StartTyping(withPlayerName(runtime(), textToType, false));
   }
   invoke("PushLevelSelection", 20);
 }
 
 void SynopsisPanel::ShowArabicText() {
-  text_Arabic = arabicDisplayForm(withPlayerName(runtime(), text_Arabic));
+  text_Arabic = arabicDisplayForm(withPlayerName(runtime(), text_Arabic, true));
   if (Text* t = typingTextArabic.get()) {
     t->object().setActive(true);
     t->setRightToLeft(true);

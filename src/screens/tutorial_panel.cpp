@@ -40,9 +40,13 @@ bool TutorialPanel::arabic() const {
   return currentLanguage(runtime()) == "Arabic";
 }
 
-std::string TutorialPanel::withPlayerName(const std::string& text) const {
+// An Arabic line is shaped whole later and takes the name as typed; a left-to-right one takes
+// an Arabic name already joined, in visual order.
+std::string TutorialPanel::withPlayerName(const std::string& text, bool arabicText) const {
   PersistentData* pd = persistentData(runtime());
-  return pd ? replaceKate(text, pd->Player_Name()) : text;
+  if (!pd) return text;
+  return replaceKate(text,
+                     arabicText ? pd->Player_Name() : ArabicShaper().label(pd->Player_Name()));
 }
 
 void TutorialPanel::start() {
@@ -84,7 +88,7 @@ void TutorialPanel::SetLanguage() {
 void TutorialPanel::StartTypingText() {
   isTyping() = true;
   if (UITextTypeWriterTutorial* tw = typingText.get()) {
-    tw->StartTyping(withPlayerName(textToType));
+    tw->StartTyping(withPlayerName(textToType, false));
   } else {
     isTyping() = false;  // nothing will type it
   }
@@ -94,7 +98,7 @@ void TutorialPanel::ShowArabicText() {
   isTyping() = false;
   std::string line;
   if (count >= 0 && static_cast<std::size_t>(count) < text_Arabic.size()) line = text_Arabic[count];
-  showText(typingTextArabic.get(), withPlayerName(line), true);
+  showText(typingTextArabic.get(), withPlayerName(line, true), true);
 }
 
 void TutorialPanel::ShowArabicButtonsText() {

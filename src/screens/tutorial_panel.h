@@ -86,7 +86,7 @@ class TutorialPanel : public BaseMenu {
  private:
   const std::vector<std::string>* wordList() const;
   bool arabic() const;
-  std::string withPlayerName(const std::string& text) const;
+  std::string withPlayerName(const std::string& text, bool arabicText) const;
   void storeName();
 };
 

@@ -12,6 +12,7 @@
 #include "platform/layout/layout_value.h"
 #include "platform/system/device.h"
 #include "platform/system/settings_store.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -204,7 +205,7 @@ void DialogueManager::UpdateUI() {
   if (!playerTalking) ClearButtons();
   if (Text* box = dialogueBox.get(); box && box->object().activeInHierarchy() && !tempTyping) {
     if (dialogue.find("Kate") != std::string::npos)
-      dialogue = replaceKate(std::move(dialogue), pd().Player_Name());
+      dialogue = replaceKate(std::move(dialogue), playerNameIn(isArabic()));
     if (isArabic()) {
       ShowArabicText(dialogue);
       tempTyping = true;
@@ -226,7 +227,7 @@ void DialogueManager::UpdateUI() {
 void DialogueManager::refreshNameBox() {
   nameDirty_ = false;
   std::string name = characterName == "System" ? std::string()
-                     : characterName == "Kate" ? pd().Player_Name()
+                     : characterName == "Kate" ? playerNameIn(false)
                                                : characterName;
   const bool plate = !name.empty();
   if (Text* t = nameBox.get()) t->setText(std::move(name));
@@ -548,7 +549,14 @@ void DialogueManager::onDisable() {
 // --- name and right-to-left text ----------------------------------------------------------
 
 std::string DialogueManager::updatePlayerNameInDialogue(const std::string& str) {
-  return substitutePlayerName(str, pd().Player_Name());
+  return substitutePlayerName(str, playerNameIn(false));
+}
+
+// An Arabic line is shaped whole later, so it takes the name as typed; a left-to-right line
+// or label takes an Arabic name already joined and in visual order.
+std::string DialogueManager::playerNameIn(bool arabicLine) const {
+  const std::string& name = pd().Player_Name();
+  return arabicLine ? name : ArabicShaper().label(name);
 }
 
 void DialogueManager::ShowArabicText(const std::string& arabic) {

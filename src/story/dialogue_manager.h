@@ -133,6 +133,7 @@ class DialogueManager : public Component {
 
   // --- name and right-to-left text ---------------------------------------------------------
   std::string updatePlayerNameInDialogue(const std::string& str);
+  std::string playerNameIn(bool arabicLine) const;
   void ShowArabicText(const std::string& arabic);
   std::string GetArabicText(const std::string& arabic);
 

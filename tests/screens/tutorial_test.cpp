@@ -224,7 +224,7 @@ TEST_F(Tutorial, AnArabicNameOnTheNamePlateIsJoinedInEveryLanguage) {
   Text* plate = d.resolve(std::string(T) + "Dialogue/NamePlate/NameText")->getComponent<Text>();
   EXPECT_EQ(plate->text(), ArabicShaper().shape(name));
   waitForLine();
-  EXPECT_EQ(line(), replaceKate(entry(0), name));
+  EXPECT_EQ(line(), replaceKate(entry(0), ArabicShaper().label(name)));
 }
 
 TEST_F(Tutorial, TryAnotherBringsTheDressesBackAndEachPickAsksAgain) {

@@ -6,6 +6,7 @@
 
 #include "frame/settings_keys.h"
 #include "platform/system/settings_store.h"
+#include "platform/text/arabic_shaper.h"
 #include "platform/ui/tween.h"
 #include "story/dialogue_manager.h"
 #include "support/story_fixture.h"
@@ -293,6 +294,21 @@ TEST_F(Playback, NameBoxAndNarration) {
   read();
   EXPECT_EQ(shown(), "Still here");
   EXPECT_TRUE(showing(panel().characters[2]));  // a position other than L or R leaves the stage
+}
+
+TEST_F(Playback, AnArabicNameInALeftToRightLineIsJoinedAndInVisualOrder) {
+  pd().Player_Name("ليلى");
+  ASSERT_TRUE(
+      play("Kate;Hello Kate.;0;L;Dialogue\n"
+           "Michael;Kate, wait.;0;R;Dialogue\n"));
+  finishTyping();
+  const std::string joined = ArabicShaper().label("ليلى");
+  ASSERT_NE(joined, "ليلى");
+  EXPECT_EQ(dm().nameBox->text(), joined);
+  EXPECT_EQ(shown(), "Hello " + joined + ".");
+  read();
+  finishTyping();
+  EXPECT_EQ(shown(), joined + ", wait.");
 }
 
 TEST_F(Playback, ReadingPastTheEndShowsEmptyLinesAndTapsGoOn) {
