@@ -20,12 +20,12 @@
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "screens/level_selection_panel.h"
 #include "story/choice_button.h"
 #include "story/dialogue_manager.h"
 #include "story/dialogue_parser.h"
 #include "story/game_play_panel.h"
 #include "story/languages.h"
-#include "screens/level_selection_panel.h"
 #include "story/script_reader.h"
 #include "story/ui_text_type_writer.h"
 
@@ -338,8 +338,7 @@ bool Player::press(Object& o, const std::string& what) {
 }
 
 // Taps the name field, types the player's name and presses the done button.
-bool Player::typeName(const std::string& field, const std::string& done,
-                      const std::string& where) {
+bool Player::typeName(const std::string& field, const std::string& done, const std::string& where) {
   if (!press(field, where + "'s name field")) return false;
   Object* f = d_.resolve(field);
   InputField* input = f ? f->getComponent<InputField>() : nullptr;
@@ -368,14 +367,14 @@ bool Player::tutorial() {
   while (isAt(GameState::TutorialPanels)) {
     if (rt().time() > until || frames_ > lastFrame) {
       problem("the tutorial did not hand over to the chapter hub within " +
-              std::to_string(static_cast<int>(kTutorialWait)) + " s of game time (after " +
-              step_ + ")");
+              std::to_string(static_cast<int>(kTutorialWait)) + " s of game time (after " + step_ +
+              ")");
       return false;
     }
     bool ok = true;
     if (shown(T + "DressupActivity"))
-      ok = press(T + "DressupActivity/Dress" + std::to_string(dress), "the tutorial's dress " +
-                                                                          std::to_string(dress));
+      ok = press(T + "DressupActivity/Dress" + std::to_string(dress),
+                 "the tutorial's dress " + std::to_string(dress));
     else if (shown(T + "DressQuestion"))
       ok = press(T + "DressQuestion/LooksGoodButton", "the tutorial's 'looks good' answer");
     else if (shown(T + "EnterNamePanel"))
@@ -413,10 +412,10 @@ bool Player::ready(ChapterPlay& start) {
   auto synopsisShows = [&] {
     Object* t = d_.resolve("Canvas/SynopsisPanel/Panel/TypingText");
     auto* typewriter = t ? t->getComponent<UITextTypeWriter>() : nullptr;
-    return (typewriter && typewriter->typing()) ||
-           shown("Canvas/SynopsisPanel/Panel/ArabicText");
+    return (typewriter && typewriter->typing()) || shown("Canvas/SynopsisPanel/Panel/ArabicText");
   };
-  ok = ok && await([&] { return isAt(GameState::SynopsisPanel); }, "the synopsis (SynopsisPanel)") &&
+  ok = ok &&
+       await([&] { return isAt(GameState::SynopsisPanel); }, "the synopsis (SynopsisPanel)") &&
        await(synopsisShows, "the synopsis text") &&
        press("Canvas/SynopsisPanel/SkipButton", "the synopsis's skip button");
   if (ok && firstStart_)
@@ -511,10 +510,10 @@ bool Player::openChapter(int chapter) {
   if (shown(c + "PlayButton")) {
     ok = press(c + "PlayButton", "chapter " + n + "'s play button");
   } else if (shown(c + "RestartButton")) {
-    ok = press(c + "RestartButton", "chapter " + n + "'s restart button") &&
-         await([&] { return shown(kHub + "RestartPopup/Window/YesButton"); },
-               "the restart popup") &&
-         press(kHub + "RestartPopup/Window/YesButton", "the restart popup's yes button");
+    ok =
+        press(c + "RestartButton", "chapter " + n + "'s restart button") &&
+        await([&] { return shown(kHub + "RestartPopup/Window/YesButton"); }, "the restart popup") &&
+        press(kHub + "RestartPopup/Window/YesButton", "the restart popup's yes button");
   } else {
     problem("the hub shows neither a play nor a restart button for chapter " + n);
   }
@@ -915,9 +914,8 @@ int runAutoplayMode(const std::vector<std::string>& args, std::ostream& out, std
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char time[32];
   std::snprintf(time, sizeof time, "%.1f s", seconds);
-  out << "autoplay: " << played << " chapters played (" << languages << "), " << ended
-      << " ended, " << problems << (problems == 1 ? " problem" : " problems") << ", " << time
-      << "\n";
+  out << "autoplay: " << played << " chapters played (" << languages << "), " << ended << " ended, "
+      << problems << (problems == 1 ? " problem" : " problems") << ", " << time << "\n";
   return r.ok() && !r.chapters.empty() ? 0 : 1;
 }
 

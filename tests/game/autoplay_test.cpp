@@ -229,7 +229,6 @@ TEST(Autoplay, RunsOfSeveralSeedsListTheLinesNoneReachedAndWhy) {
   EXPECT_NE(out.str().find("coverage: English "), std::string::npos) << out.str();
 }
 
-
 // The story on a copy of the real layouts with one element of one layout changed: `path` names
 // it from the layout's root object ("LevelSelectionPanel/RateUsPopup/Window/CloseButton").
 void editLayout(Story& story, const std::string& file, const std::string& path,
@@ -271,10 +270,11 @@ void remove(nlohmann::json& siblings, std::size_t at) {
 // A button of nothing laid over the element.
 void cover(nlohmann::json& siblings, std::size_t at) {
   const nlohmann::json& o = siblings[at];
-  siblings.push_back({{"name", "Sticker"},
-                      {"pos", o["pos"]},
-                      {"size", o["size"]},
-                      {"components", {{{"type", "Image"}, {"color", "#ffffff"}}, {{"type", "Button"}}}}});
+  siblings.push_back(
+      {{"name", "Sticker"},
+       {"pos", o["pos"]},
+       {"size", o["size"]},
+       {"components", {{{"type", "Image"}, {"color", "#ffffff"}}, {{"type", "Button"}}}}});
 }
 
 struct ScreenFault {
@@ -288,8 +288,7 @@ struct ScreenFault {
 
 const ScreenFault kScreenFaults[] = {
     {"AConsentOkThatDoesNothing", "Scenes/Startup.json", "Canvas/GDPRPopup/Window/AfterOk", unbind,
-     0,
-     "the language screen (LanguagesPanel) did not come (waited 30.0 s of game time, "},
+     0, "the language screen (LanguagesPanel) did not come (waited 30.0 s of game time, "},
     {"NoButtonForTheLanguage", "Screens/LanguagesPanel.json", "LanguagesPanel/Card/LanguageEnglish",
      remove, 0, "nothing to press for the language screen's English button"},
     {"ATutorialNameEntryWhoseDoneDoesNothing", "Screens/TutorialPanel.json",
@@ -362,11 +361,13 @@ TEST(Autoplay, AWaitThatFailsNamesTheScreenTheStepAndWhatTheGameShows) {
                            "did not come (waited 30.0 s of game time, "),
             std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find(" frames, after the press on the consent popup's OK button at (540, 1367); "),
-            std::string::npos)
+  EXPECT_NE(
+      out.str().find(" frames, after the press on the consent popup's OK button at (540, 1367); "),
+      std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find("the game shows LoadingPanel)\n  the game does not reach its chapter hub\n"),
-            std::string::npos)
+  EXPECT_NE(
+      out.str().find("the game shows LoadingPanel)\n  the game does not reach its chapter hub\n"),
+      std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("autoplay: 0 chapters played (Italian), 0 ended, 2 problems"),
             std::string::npos)
