@@ -1,11 +1,15 @@
 // The author's playthrough on the small generated story: a clean story plays to every end
 // through the real screens with the openings its answers choose; each fault of a table is
-// reported at its line, with the exit code. The shipped story is played by ctest's
-// story.Autoplay.
+// reported at its line, with the exit code; a screen of the way to a chapter and back that is
+// broken in its layout is named where the player gets stuck, without a hang. The shipped story
+// is played by ctest's story.Autoplay.
 #include "game/autoplay.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "support/case_name.h"
@@ -223,6 +227,197 @@ TEST(Autoplay, RunsOfSeveralSeedsListTheLinesNoneReachedAndWhy) {
       std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("coverage: English "), std::string::npos) << out.str();
+}
+
+// The story on a copy of the real layouts with one element of one layout changed: `path` names
+// it from the layout's root object ("LevelSelectionPanel/RateUsPopup/Window/CloseButton").
+void editLayout(Story& story, const std::string& file, const std::string& path,
+                const std::function<void(nlohmann::json& siblings, std::size_t at)>& edit) {
+  const fs::path layouts = story.root.path() / "layouts";
+  if (fs::is_symlink(layouts)) {
+    fs::remove(layouts);
+    fs::copy(fs::path(FC_SOURCE_DIR) / "assets/layouts", layouts, fs::copy_options::recursive);
+  }
+  const fs::path f = layouts / file;
+  nlohmann::json j = nlohmann::json::parse(std::ifstream(f));
+  nlohmann::json* siblings = nullptr;
+  nlohmann::json roots = nlohmann::json::array();
+  if (j.contains("objects")) {
+    siblings = &j["objects"];
+  } else {
+    roots.push_back(j);
+    siblings = &roots;
+  }
+  std::size_t at = 0;
+  for (std::size_t from = 0, to = 0; from <= path.size(); from = to + 1) {
+    to = std::min(path.find('/', from), path.size());
+    if (from > 0) siblings = &(*siblings)[at]["children"];
+    const std::string name = path.substr(from, to - from);
+    at = 0;
+    while (at < siblings->size() && (*siblings)[at].value("name", "") != name) ++at;
+    ASSERT_LT(at, siblings->size()) << file << ": no " << name << " on the way to " << path;
+  }
+  edit(*siblings, at);
+  std::ofstream(f) << (roots.empty() ? j : roots[0]).dump(1);
+}
+
+void unbind(nlohmann::json& siblings, std::size_t at) {
+  for (nlohmann::json& c : siblings[at]["components"]) c.erase("onClick");
+}
+void remove(nlohmann::json& siblings, std::size_t at) {
+  siblings.erase(at);
+}
+// A button of nothing laid over the element.
+void cover(nlohmann::json& siblings, std::size_t at) {
+  const nlohmann::json& o = siblings[at];
+  siblings.push_back(
+      {{"name", "Sticker"},
+       {"pos", o["pos"]},
+       {"size", o["size"]},
+       {"components", {{{"type", "Image"}, {"color", "#ffffff"}}, {{"type", "Button"}}}}});
+}
+
+struct ScreenFault {
+  const char* name;
+  const char* file;  // under layouts/
+  const char* path;
+  void (*edit)(nlohmann::json&, std::size_t);
+  int chapter;       // the play that reports it; 0: the first start
+  const char* says;  // a part of the problem
+};
+
+const ScreenFault kScreenFaults[] = {
+    {"AConsentOkThatDoesNothing", "Scenes/Startup.json", "Canvas/GDPRPopup/Window/AfterOk", unbind,
+     0, "the language screen (LanguagesPanel) did not come (waited 30.0 s of game time, "},
+    {"NoButtonForTheLanguage", "Screens/LanguagesPanel.json", "LanguagesPanel/Card/LanguageEnglish",
+     remove, 0, "nothing to press for the language screen's English button"},
+    {"ATutorialNameEntryWhoseDoneDoesNothing", "Screens/TutorialPanel.json",
+     "TutorialPanel/EnterNamePanel/DoneButton", unbind, 0,
+     "the tutorial did not hand over to the chapter hub within 180 s of game time (after the "
+     "press on the tutorial's done button"},
+    {"ATutorialThatDoesNotLoad", "Screens/TutorialPanel.json",
+     "TutorialPanel/EnterNamePanel/DoneButton/Label", remove, 0,
+     "the tutorial (TutorialPanels) did not come"},
+    {"AWhatsNewPopupThatStays", "Screens/LevelSelectionPanel.json",
+     "LevelSelectionPanel/WhatsNewPopup/Window/OkButton", unbind, 0,
+     "the what's-new popup's closing did not come"},
+    {"ACoveredPlayButton", "Screens/LevelSelectionPanel.json",
+     "LevelSelectionPanel/ChapterList/Content/Chapter3/PlayButton", cover, 3,
+     "the press on chapter 3's play button at (916, 1460) landed on "
+     "Canvas/LevelSelectionPanel/ChapterList/Content/Chapter3/Sticker"},
+    {"ARateUsPopupThatStays", "Screens/LevelSelectionPanel.json",
+     "LevelSelectionPanel/RateUsPopup/Window/CloseButton", unbind, 2,
+     "the rate-us popup's closing did not come"},
+    {"NoWayHomeFromTheChapterCompleteScreen", "Screens/LevelCompletePanel.json",
+     "LevelCompletePanel/Card/HomeButton", unbind, 1,
+     "the chapter complete screen's home button did not come"},
+};
+
+class AutoplayScreenFault : public ::testing::TestWithParam<ScreenFault> {};
+
+TEST_P(AutoplayScreenFault, IsNamedWhereThePlayerIsStuck) {
+  const ScreenFault& f = GetParam();
+  Story story(false);
+  story.write();
+  editLayout(story, f.file, f.path, f.edit);
+  AutoplayOptions o = on(story, 1, 4);
+  o.languages = {"English"};
+  const AutoplayResult r = autoplay(o);
+  EXPECT_FALSE(r.ok());
+  auto c = std::find_if(r.chapters.begin(), r.chapters.end(),
+                        [&](const ChapterPlay& p) { return p.chapter == f.chapter; });
+  ASSERT_NE(c, r.chapters.end()) << problems(r);
+  EXPECT_EQ(c->language, "English");
+  EXPECT_EQ(c->seed, 1u);
+  auto p = std::find_if(c->problems.begin(), c->problems.end(), [&](const ChapterPlay::Problem& q) {
+    return q.message.find(f.says) != std::string::npos;
+  });
+  EXPECT_NE(p, c->problems.end()) << problems(r);
+  if (f.chapter == 0) {
+    // Stuck before the hub: no chapter is played.
+    EXPECT_EQ(r.chapters.size(), 1u) << problems(r);
+  } else {
+    // Every chapter before it played cleanly.
+    for (const ChapterPlay& before : r.chapters) {
+      if (before.chapter < f.chapter) {
+        EXPECT_TRUE(before.ended && before.problems.empty()) << problems(r);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AutoplayScreenFault, ::testing::ValuesIn(kScreenFaults),
+                         CaseName());
+
+TEST(Autoplay, AWaitThatFailsNamesTheScreenTheStepAndWhatTheGameShows) {
+  Story story(false);
+  story.write();
+  editLayout(story, "Scenes/Startup.json", "Canvas/GDPRPopup/Window/AfterOk", unbind);
+  std::ostringstream out, err;
+  EXPECT_EQ(runAutoplayMode({"--assets", story.root.path().string(), "--language", "Italian"}, out,
+                            err, false),
+            1);
+  EXPECT_NE(out.str().find("Italian first start (seed 1):\n  the language screen (LanguagesPanel) "
+                           "did not come (waited 30.0 s of game time, "),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(
+      out.str().find(" frames, after the press on the consent popup's OK button at (540, 1367); "),
+      std::string::npos)
+      << out.str();
+  EXPECT_NE(
+      out.str().find("the game shows LoadingPanel)\n  the game does not reach its chapter hub\n"),
+      std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("autoplay: 0 chapters played (Italian), 0 ended, 2 problems"),
+            std::string::npos)
+      << out.str();
+}
+
+TEST(Autoplay, AfterAChapterThatCouldNotOpenTheNextIsRestartedFromItsRestartButton) {
+  Story story(false);
+  story.write();
+  editLayout(story, "Screens/LevelSelectionPanel.json",
+             "LevelSelectionPanel/ChapterList/Content/Chapter2/PlayButton", cover);
+  AutoplayOptions o = on(story, 1, 4);
+  o.languages = {"English"};
+  const AutoplayResult r = autoplay(o);
+  ASSERT_EQ(r.chapters.size(), 4u) << problems(r);
+  EXPECT_FALSE(r.chapters[1].ended);
+  // Chapter 2 is the one in progress, so chapters 3 and 4 offer only their restart buttons.
+  for (std::size_t k : {0u, 2u, 3u})
+    EXPECT_TRUE(r.chapters[k].ended && r.chapters[k].problems.empty())
+        << r.chapters[k].chapter << ":\n"
+        << problems(r);
+}
+
+TEST(Autoplay, ATutorialThatLosesTheNameIsReportedAndTheHubsNameEntryIsAnswered) {
+  Story story(false);
+  for (int chapter : {1, 2})
+    story.lines(chapter)[static_cast<std::size_t>(story.at(chapter, "mark"))] =
+        "Mark;Morning Katie.;2;R;Dialogue";
+  story.write();
+  // The done button leaves the tutorial at once, storing nothing.
+  editLayout(story, "Screens/TutorialPanel.json", "TutorialPanel/EnterNamePanel/DoneButton",
+             [](nlohmann::json& siblings, std::size_t at) {
+               for (nlohmann::json& c : siblings[at]["components"])
+                 if (c["type"] == "Button") c["onClick"] = "SkipBtnCallBack";
+             });
+  AutoplayOptions o = on(story, 1, 2);
+  o.languages = {"English"};
+  const AutoplayResult r = autoplay(o);
+  ASSERT_EQ(r.chapters.size(), 3u) << problems(r);
+  EXPECT_EQ(r.chapters[0].chapter, 0);
+  ASSERT_EQ(r.chapters[0].problems.size(), 1u) << problems(r);
+  EXPECT_EQ(r.chapters[0].problems[0].message,
+            "the tutorial stored the name \"Kate\", not the typed \"Anna\"");
+  // Chapter 1 is read under the default name; the hub asks for a name when chapter 1 is over,
+  // and chapter 2 shows the one typed there.
+  EXPECT_NE(problems(r).find(story.script(1) + ":" + std::to_string(story.at(1, "mark") + 1) +
+                             ": shows 'Kate' where the player's name (Anna) belongs"),
+            std::string::npos)
+      << problems(r);
+  EXPECT_TRUE(r.chapters[2].ended && r.chapters[2].problems.empty()) << problems(r);
 }
 
 }  // namespace
