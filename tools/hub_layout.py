@@ -90,10 +90,11 @@ def label(s, pos, size, font, color, bold=True, fit=None):
 def pill(name, pos, size, sprite, call, word, color):
     """A Button picture with its label (the label's text comes from the hub's word lists): one
     line on the face (its middle at 69 of the picture's 150), a long word made smaller, never
-    wrapped."""
+    wrapped. The box is taller than an Arabic line at the label's size (1.7 times the size; a
+    Latin line is 1.4 times it), so Arabic words keep that size too."""
     middle = round(69 * size[1] / 150)
     return node(name, pos, size, [image(sprite), button(call)],
-                [label(word, (30, middle - 29), (size[0] - 60, 58), 40, color, fit=24)])
+                [label(word, (30, middle - 43), (size[0] - 60, 86), 40, color, fit=24)])
 
 
 def popup(name, window_pos, window_size, picture, children, extra_components=()):
@@ -117,7 +118,8 @@ def title_set(k, lang):
     chapter = w('hub.chapterLabel', lang).replace('{n}', str(k))
     title = w('chapters.title%d' % k, lang)
     return node(lang, (0, 0), (1000, 460), children=[
-        node('Label', (60, 262), (720, 46),
+        # As tall as an Arabic line at 34 (1.7 times the size), so the Arabic label keeps it.
+        node('Label', (60, 254), (720, 62),
              [text(chapter, 34, PEACH, align, 'middle', bold=True, fit=24, arabic=arabic)]),
         node('Title', (60, 308), (740, 112),
              [text(title, 54, WHITE, align, 'middle', bold=True, fit=32, arabic=arabic,
@@ -137,7 +139,7 @@ def card(k):
             ('PlayButton', 'Ui/Play', 'LevelSelectionBtnCallBack:%d' % k, 'Play', True),
             ('RestartButton', 'Ui/Restart', 'RefreshBtnCallBack:%d' % k, 'Restart', False)):
         children.append(node(name, (816, 210), (120, 120), [image(sprite), button(call)],
-                             [label(word, (-40, 122), (200, 44), 30, WHITE, fit=18)],
+                             [label(word, (-40, 112), (200, 64), 30, WHITE, fit=18)],
                              active=active))
     return node('Chapter%d' % k, (40, CARD_TOP + (k - 1) * CARD_STEP), (1000, 460),
                 children=children)

@@ -328,7 +328,7 @@ def dress_button(i, dress, x):
                 button("OnDressSelectedCAllback:%d" % i, sound="Sparkle"), [
         node("Inner", (6, 6), (308, 508), [image(color=WHITE, radius=34)], [
             kate("Figure", (64, 14), (180, 360), dress, 2),
-            node("Label", (10, 384), (288, 112),
+            node("Label", (18, 384), (272, 112),
                  [text(word("tutorial", "English")[12 + i], 38, INK, bold=True, min_size=24)]),
         ]),
     ])

@@ -46,7 +46,7 @@ class CommandLine {
   std::map<std::string, std::string> values_;
 };
 
-// Gives the driver its screenshot function when drawing is built in.
+// Gives the driver its screenshot and text-fault functions when drawing is built in.
 void installDrawing(Driver& d);
 
 // --warp N[:LINE] and --language L (which needs --warp); false and a reason when they do not

@@ -67,6 +67,10 @@ class Driver {
 
   // Writes a PNG of what the window would show; false when drawing is not available.
   std::function<bool(const std::string& file)> screenshot;
+  // The words of the frame that do not sit well in their boxes (cut, too big, too small to
+  // read), one line each naming the object; `draw`: the current frame is drawn first, else
+  // the frame of the last screenshot is meant. Empty when drawing is not available.
+  std::function<std::vector<std::string>(bool draw)> textFaults;
 
  private:
   Options options_;

@@ -60,16 +60,22 @@ Object* buildTestCard(Runtime& rt, Object* parent) {
 }
 
 bool ShotRun::shoot(Driver& d, const std::string& name) {
-  std::filesystem::path file = out / (name + ".png");
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  if (!ec && d.screenshot && d.screenshot(file.string())) {
-    std::cout << file.string() << "\n";
-    return true;
+  bool written = !pictures;
+  if (pictures) {
+    std::filesystem::path file = out / (name + ".png");
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!ec && d.screenshot && d.screenshot(file.string())) {
+      std::cout << file.string() << "\n";
+      written = true;
+    } else {
+      std::cerr << "chapters shot: could not write " << file << "\n";
+      ++failures;
+    }
   }
-  std::cerr << "chapters shot: could not write " << file << "\n";
-  ++failures;
-  return false;
+  if (d.textFaults)
+    for (const std::string& f : d.textFaults(!pictures)) textFaults.push_back(name + ": " + f);
+  return written;
 }
 
 void ShotRun::fail(const std::string& what) {
@@ -79,11 +85,9 @@ void ShotRun::fail(const std::string& what) {
 
 namespace {
 
-// Every screen of the main scene over the loading screen, as its template stands.
-void shootEveryScreen(ShotRun& run, const std::vector<std::string>& languages) {
-  Driver d(run.options);
-  installDrawing(d);
-  // Straight to the main scene; the loading screen stays while the others are pushed.
+// Straight to the main scene, where the loading screen stays while others are pushed; null,
+// counted, when it does not come up.
+MenuManager* reachMainScene(ShotRun& run, Driver& d) {
   if (LoadingStartup* loader = d.rt().findObjectOfType<LoadingStartup>()) loader->straightOn = true;
   MenuManager* mm = nullptr;
   for (int i = 0; i < 60 && !(mm && mm->screenFor(GameState::LoadingPanel) &&
@@ -92,10 +96,21 @@ void shootEveryScreen(ShotRun& run, const std::vector<std::string>& languages) {
     d.frame();
     mm = MenuManager::Instance(d.rt());
   }
-  if (!mm || !mm->screenFor(GameState::LoadingPanel))
-    return run.fail("the main scene did not come up");
+  if (!mm || !mm->screenFor(GameState::LoadingPanel)) {
+    run.fail("the main scene did not come up");
+    return nullptr;
+  }
   mm->screenFor(GameState::LoadingPanel)->cancelInvoke("PushLevelSelection");
   d.advance(0.2);
+  return mm;
+}
+
+// Every screen of the main scene over the loading screen, as its template stands.
+void shootEveryScreen(ShotRun& run) {
+  Driver d(run.options);
+  installDrawing(d);
+  MenuManager* mm = reachMainScene(run, d);
+  if (!mm) return;
   std::vector<MenuEntry> screens = mm->menus;
   for (const MenuEntry& e : screens) {
     if (e.state != GameState::LoadingPanel) mm->PushMenu(e.state);
@@ -121,12 +136,18 @@ void shootEveryScreen(ShotRun& run, const std::vector<std::string>& languages) {
   run.shoot(d, "TestCard");
   d.rt().destroy(card);
   d.advance(0.1);
-  // Every state of the hub and the story's screens, one folder per language.
-  shootFrontEnd(
-      d, [&](const std::string& name) { return run.shoot(d, name); }, languages);
 }
 
 }  // namespace
+
+void shootHubAndStory(ShotRun& run, const std::vector<std::string>& languages) {
+  Driver d(run.options);
+  installDrawing(d);
+  if (!reachMainScene(run, d)) return;
+  if (shootFrontEnd(
+          d, [&](const std::string& name) { return run.shoot(d, name); }, languages) > 0)
+    run.fail("some states of the hub and the story's screens could not be shot");
+}
 
 int runShotMode(const std::vector<std::string>& args) {
   CommandLine cl;
@@ -160,8 +181,12 @@ int runShotMode(const std::vector<std::string>& args) {
   run.options.echoLog = true;
   if (auto a = cl.value("--assets")) run.options.assetsRoot = *a;
   if (!assetsFound(run.options.assetsRoot, "chapters shot")) return 2;
-  shootEveryScreen(run, languages);
+  shootEveryScreen(run);
+  // The screens' template texts are stand-ins; the words are checked in the languages' states.
+  run.textFaults.clear();
+  shootHubAndStory(run, languages);
   for (const std::string& language : languages) shootFirstRunScreens(run, language);
+  for (const std::string& f : run.textFaults) std::cerr << "chapters shot: warning: " << f << "\n";
   return run.failures == 0 ? 0 : 1;
 }
 

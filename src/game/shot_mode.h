@@ -10,7 +10,8 @@
 //                             that language (front_end_shots.h);
 //   DIR/TestCard.png          one sentence in each of the game's languages.
 // A screen that could not be built or a PNG that could not be written is named on standard
-// error and the exit code is 1; a missing assets folder exits 2.
+// error and the exit code is 1; a missing assets folder exits 2. Texts cut, overflowing their
+// boxes or too small to read are listed on standard error as warnings.
 #pragma once
 
 #include <filesystem>
@@ -28,15 +29,21 @@ class Object;
 struct ShotRun {
   std::filesystem::path out;
   Driver::Options options;
+  bool pictures = true;  // false: each state is drawn and its words checked, nothing written
   int failures = 0;
+  // "<name>: <fault>" for every text of a state that does not sit well (Driver::textFaults).
+  std::vector<std::string> textFaults;
   // Writes out/<name>.png of what d shows and names it on standard output; a file that
-  // cannot be written is named on standard error and counted.
+  // cannot be written is named on standard error and counted. The state's words are checked.
   bool shoot(Driver& d, const std::string& name);
   // Counts a state that could not be reached, named on standard error.
   void fail(const std::string& what);
 };
 
 int runShotMode(const std::vector<std::string>& args);
+// Every state of the chapter hub and the story's screens in these languages (all eleven when
+// empty), on a game of its own started straight into the main scene (front_end_shots.h).
+void shootHubAndStory(ShotRun& run, const std::vector<std::string>& languages);
 // The test card as an object tree of text elements, under parent.
 Object* buildTestCard(Runtime& rt, Object* parent);
 

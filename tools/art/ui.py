@@ -1084,12 +1084,17 @@ def cross_promo_panel():
     s.path(P('M', x, y, 'H', x + w, 'V', band, 'C', x + w * 0.7, band + 40, x + w * 0.3,
              band - 40, x, band, 'Z'), fill=head, clip_path=body)
     rng = Rng(5)
-    for i in range(9):
-        bx = rng.uniform(40, 820)
-        by = rng.uniform(60, 420)
-        if 120 < bx < 760 and by > 170:
+    # Blocks in the strips beside the frame, clear of the title's band above it (y 60 to 190).
+    placed = 0
+    for i in range(80):
+        if placed == 5:
+            break
+        bx = rng.uniform(56, 800)
+        by = rng.uniform(200, 420)
+        if 86 < bx < 776:
             continue
-        _block(s, bx, by, rng.uniform(34, 54), BLOCKS[i % len(BLOCKS)])
+        _block(s, bx, by, rng.uniform(34, 54), BLOCKS[placed % len(BLOCKS)])
+        placed += 1
     s.rect(x + 18, y + 18, w - 36, h - 36, r - 14, fill='none', stroke=TEAL_LIGHT, stroke_width=3,
            opacity=0.8)
     # the frame round the animated picture

@@ -171,6 +171,7 @@ void Renderer::render() {
   wantFollowUp_ = false;
   seenNow_.clear();
   clip_ = nullptr;
+  drawnTexts_.clear();
 
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -339,9 +340,30 @@ void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
       const SDL_Rect dst{px.x + roundPx(t.layout.left * sx), px.y + roundPx(t.layout.top * sy),
                          roundPx(t.layout.width * sx), roundPx(t.layout.height * sy)};
       SDL_RenderCopy(target_, t.texture.get(), nullptr, &dst);
+      if (recordTexts_) record(o, laidOut, txt, style, t.layout);
     }
   }
   if (txt.caret()) drawCaret(px, txt, style, sx, sy);
+}
+
+// Lines are wrapped by the widths of their words, measured apart; measured whole, a line may
+// come out a pixel or two wider (kerning between the words).
+constexpr int kWidthSlack = 2;
+
+void Renderer::record(const Object& o, const std::string& laidOut, const Text& txt,
+                      const TextStyle& style, const TextLayout& lay) {
+  DrawnText d;
+  for (const Object* p = &o; p != nullptr; p = p->parent())
+    d.path = p->name() + (d.path.empty() ? "" : "/" + d.path);
+  d.text = laidOut;
+  const float toCanvas = static_cast<float>(o.size().x) / static_cast<float>(style.boxWidth);
+  d.fontSize = static_cast<float>(txt.fontSize());
+  d.drawnSize = static_cast<float>(style.pixelSize) * toCanvas;
+  d.lines = static_cast<int>(lay.lines.size());
+  d.tallerThanBox = lay.height > style.boxHeight;
+  d.widerThanBox = lay.widestLine > style.boxWidth + kWidthSlack;
+  d.cutWords = lay.cutWords;
+  drawnTexts_.push_back(std::move(d));
 }
 
 void Renderer::drawCaret(const SDL_Rect& px, const Text& txt, const TextStyle& style, float sx,

@@ -86,6 +86,21 @@ class Renderer {
   };
   void prepareSprites(const std::vector<SpriteRequest>& sprites);
 
+  // With recordTexts(true), what each text element of the last frame was drawn as, for checks
+  // of a screen's words in every language; off (the default), nothing is kept.
+  struct DrawnText {
+    std::string path;     // object names from the root, "/" between them
+    std::string text;     // as laid out: a typewriter's whole text
+    float fontSize = 0;   // the element's, in canvas units
+    float drawnSize = 0;  // after the best fit, in canvas units
+    int lines = 0;
+    bool tallerThanBox = false;
+    bool widerThanBox = false;
+    int cutWords = 0;  // words cut between letters
+  };
+  void recordTexts(bool on) { recordTexts_ = on; }
+  const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+
   std::uint64_t framesDrawn() const { return frames_; }
   // The last frame of a headless renderer (null for a window's).
   const SDL_Surface* headlessFrame() const { return surface_.get(); }
@@ -107,6 +122,8 @@ class Renderer {
   void drawObject(const Object& o);
   void drawImage(const Object& o, const Image& img, float alpha);
   void drawText(const Object& o, const Text& txt, float alpha);
+  void record(const Object& o, const std::string& laidOut, const Text& txt, const TextStyle& style,
+              const TextLayout& lay);
   void drawCaret(const SDL_Rect& px, const Text& txt, const TextStyle& style, float sx, float sy);
   // The pixel size to make a picture or text at this frame (see the header's manual).
   Seen chooseSize(const Object& o, int drawnW, int drawnH, int restW, int restH);
@@ -130,6 +147,8 @@ class Renderer {
   bool followUp_ = false;
   bool wantFollowUp_ = false;
   std::uint64_t frames_ = 0;
+  bool recordTexts_ = false;
+  std::vector<DrawnText> drawnTexts_;
   std::map<Key, Seen> seen_, seenNow_;
   std::unordered_map<std::string, std::optional<std::string>> spritePaths_;
   std::set<std::string> missingLogged_;

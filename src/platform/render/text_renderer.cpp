@@ -23,6 +23,11 @@ bool isClosing(char32_t c) {
 bool isOpening(char32_t c) {
   return kOpening.find(c) != std::u32string_view::npos;
 }
+// French sets a space before these and after "«"; a line never breaks at such a space.
+constexpr std::u32string_view kSpacedMarks = U"?!:;»";
+bool isSpacedMark(char32_t c) {
+  return kSpacedMarks.find(c) != std::u32string_view::npos;
+}
 bool isHan(char32_t c) {
   return FontLibrary::scriptOf(c) == Script::Han;
 }
@@ -136,8 +141,16 @@ std::vector<Segment> segmentsOf(const std::u32string& para) {
       continue;
     }
     bool startNew;
-    if (segs.empty() || !gap.empty()) {
+    if (segs.empty()) {
       startNew = true;
+    } else if (!gap.empty()) {
+      // "le jeu !" and "« Salut" stay whole: the space goes inside the segment.
+      const std::u32string& last = segs.back().text;
+      startNew = !(isSpacedMark(c) || (!last.empty() && last.back() == U'«'));
+      if (!startNew) {
+        segs.back().text += gap;
+        gap.clear();
+      }
     } else if (isClosing(c) || isOpening(prev)) {
       startNew = false;  // never before closing punctuation, never after opening
     } else {
@@ -156,7 +169,7 @@ std::vector<Segment> segmentsOf(const std::u32string& para) {
 }
 
 std::vector<PendingLine> wrapLeftToRight(const std::u32string& para, int boxWidth,
-                                         RunSplitter& runs) {
+                                         RunSplitter& runs, int& cutWords) {
   std::vector<PendingLine> lines;
   std::u32string cur;
   int curWidth = 0;
@@ -189,6 +202,7 @@ std::vector<PendingLine> wrapLeftToRight(const std::u32string& para, int boxWidt
       continue;
     }
     // A word wider than the box: cut it between letters.
+    ++cutWords;
     std::size_t start = 0;
     while (start < seg.text.size()) {
       std::size_t len = 1;
@@ -297,7 +311,7 @@ TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style) {
     const std::size_t nl = all.find(U'\n', start);
     const std::u32string para = all.substr(start, nl == std::u32string::npos ? nl : nl - start);
     auto lines = style.rightToLeft ? wrapRightToLeft(para, style.boxWidth, runs)
-                                   : wrapLeftToRight(para, style.boxWidth, runs);
+                                   : wrapLeftToRight(para, style.boxWidth, runs, out.cutWords);
     for (auto& l : lines) pending.push_back(std::move(l));
     if (nl == std::u32string::npos) break;
     start = nl + 1;
@@ -382,6 +396,7 @@ TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style) {
   }
   out.left = minX;
   out.width = maxX - minX;
+  out.widestLine = widest;
   return out;
 }
 
@@ -499,7 +514,11 @@ int TextRenderer::fitPixelSize(std::string_view text, const TextStyle& style, in
   int size = style.pixelSize;
   for (; size > minPixelSize; size -= std::max(1, stepPixels)) {
     probe.pixelSize = size;
-    if (layout(text, probe).height <= style.boxHeight) break;
+    const TextLayout l = layout(text, probe);
+    // A line measured whole may be a pixel or two wider than its words measured apart.
+    if (l.height <= style.boxHeight && l.cutWords == 0 &&
+        (style.boxWidth <= 0 || l.widestLine <= style.boxWidth + 2))
+      break;
   }
   size = std::max(size, minPixelSize);
   fitted_.emplace(std::move(key), size);

@@ -1,10 +1,11 @@
 // TextRenderer: lays out and renders a block of text in one colour and size.
 //
-// Layout: "\n" breaks a line. With a box width, words wrap at spaces, Chinese wraps between any
-// two characters (not before closing punctuation such as "，" or "。", not after opening
-// punctuation), and a word wider than the box is cut between letters. Each line is split into
-// runs by script, each run drawn with the font that covers it (FontLibrary), so Latin, Arabic
-// and Chinese can share a line. All lines of a block share one line height: the tallest font
+// Layout: "\n" breaks a line. With a box width, words wrap at spaces (not at the space French
+// sets before "?", "!", ":", ";", "»" or after "«"), Chinese wraps between any two characters
+// (not before closing punctuation such as "，" or "。", not after opening punctuation), and a
+// word wider than the box is cut between letters (TextLayout::cutWords counts them). Each line is
+// split into runs by script, each run drawn with the font that covers it (FontLibrary), so Latin,
+// Arabic and Chinese can share a line. All lines of a block share one line height: the tallest font
 // used, times the line spacing. Alignment places each line in the box width and the block in
 // the box height.
 //
@@ -22,8 +23,9 @@
 // mod on every call, so fading a text does not render it again.
 //
 // fitPixelSize() is the best fit: the largest of the sizes from style.pixelSize down to
-// minPixelSize, in steps of stepPixels, at which the laid-out text is no taller than the box
-// (minPixelSize when none is); each answer is kept, so a text is measured once.
+// minPixelSize, in steps of stepPixels, at which the laid-out text is no taller than the box,
+// no line is wider than it and no word had to be cut (minPixelSize when none is); each answer
+// is kept, so a text is measured once.
 //
 // Missing fonts: the text draws with what exists (FontLibrary logs it once). Main thread only.
 #pragma once
@@ -80,6 +82,8 @@ struct TextLayout {
   int lineHeight = 0;                            // ascent + descent of the tallest font used
   int lineAdvance = 0;                           // baseline to baseline
   int left = 0, top = 0, width = 0, height = 0;  // the rendered block
+  int widestLine = 0;                            // may pass the box width (right to left)
+  int cutWords = 0;                              // words cut between letters to fit the width
 };
 
 struct RenderedText {

@@ -90,9 +90,11 @@ void InputField::showCaret(bool on) {
 
 void InputField::refresh() {
   if (Text* t = textComponent.get()) {
-    t->setText(ArabicShaper().label(text_));
-    // The end of a right-to-left text is its left side.
-    t->setCaretAtStart(ArabicShaper::hasArabicLetters(text_));
+    // An Arabic name reads from the field's right side; its end, the caret's place, is its left.
+    const bool rtl = ArabicShaper::hasArabicLetters(text_);
+    t->setRightToLeft(rtl);
+    t->setText(rtl ? ArabicShaper::toDisplayForm(ArabicShaper().shape(text_)) : text_);
+    t->setCaretAtStart(rtl);
   }
   if (Text* p = placeholder.get()) p->object().setActive(text_.empty());
 }

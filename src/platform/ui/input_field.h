@@ -4,8 +4,9 @@
 //
 // What is stored is what is shown: control characters (C0, DEL, C1), line and paragraph
 // separators, zero-width and bidirectional formatting characters and broken UTF-8 never enter
-// the text, whether typed or set. A text holding Arabic letters is shown in its joined,
-// right-to-left visual form (the stored text stays in logical order).
+// the text, whether typed or set. A text holding Arabic letters is shown in its joined display
+// form, right to left from the field's start side, the right (the stored text stays in
+// logical order).
 //
 // Caret: while focused and visible, `textComponent` draws a caret at the end of the text (at its
 // start side when empty), blinking every `caretBlink` seconds of unscaled time; typing shows it

@@ -99,6 +99,9 @@ TEST_F(TextRendererTest, WrapsWordsAtSpacesAndChineseBetweenCharacters) {
       {"latin", "She kept the ticket in her coat pocket for seven long years", 400},
       {"turkish", "Işıklar söndüğünde ağaçların gölgesi çok güzeldi", 300},
       {"chinese", "雨停了，她在咖啡馆门口对我微笑，好像我们早就认识了很多年。", 330},
+      // French spaces before "?", "!", ":", ";", "»" and after "«": never a break there.
+      {"french", "« Alors ? » Elle hésite : « Tu restes ici ce soir ? Vraiment ! » Oui ; enfin…",
+       200},
   };
   TextStyle style;
   style.pixelSize = 32;
@@ -116,6 +119,9 @@ TEST_F(TextRendererTest, WrapsWordsAtSpacesAndChineseBetweenCharacters) {
       const std::u32string u = decodeUtf8(s);
       EXPECT_NE(u.front(), U'，') << c.name;  // closing punctuation never starts a line
       EXPECT_NE(u.front(), U'。') << c.name;
+      EXPECT_EQ(std::u32string_view(U"?!:;»").find(u.front()), std::u32string_view::npos)
+          << c.name << ": " << s;
+      EXPECT_NE(u.back(), U'«') << c.name << ": " << s;
       if (!joined.empty() && std::string(c.name) != "chinese") joined += ' ';
       joined += s;
     }
@@ -152,6 +158,44 @@ TEST_F(TextRendererTest, BreaksAtNewlinesAndCutsWordsWiderThanTheBox) {
     joined += line.runs.at(0).text;
   }
   EXPECT_EQ(joined, "Supercalifragilistic");
+  EXPECT_EQ(cut.cutWords, 1);
+  EXPECT_EQ(text.layout("Super cali fragi listic", style).cutWords, 0);
+}
+
+// A size at which a word is cut, or a right-to-left line passes the box, does not fit, even
+// when the lines are no taller than the box.
+TEST_F(TextRendererTest, BestFitNeverCutsAWordNorLetsALinePassTheBox) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"a long word", "Przymierzalnia", false},
+      {"a long word after a short one", "Ja Przymierzalnia", false},
+      {"an arabic word", ArabicShaper::toDisplayForm(ArabicShaper().shape("والمستشفيات")), true},
+  };
+  for (const Case& c : cases) {
+    TextStyle style;
+    style.pixelSize = 60;
+    style.bold = true;
+    style.rightToLeft = c.rightToLeft;
+    TextStyle at = style;
+    at.pixelSize = 30;
+    style.boxWidth = text.layout(c.text, at).widestLine + 20;  // one line at 30, not at 60
+    style.boxHeight = 400;                                     // lines of 60 fit many times
+    TextStyle full = style;
+    ASSERT_TRUE(text.layout(c.text, full).cutWords > 0 ||
+                text.layout(c.text, full).widestLine > style.boxWidth)
+        << c.name;
+    at.pixelSize = text.fitPixelSize(c.text, style, 20, 2);
+    at.boxWidth = style.boxWidth;
+    const TextLayout fitted = text.layout(c.text, at);
+    EXPECT_LT(at.pixelSize, 60) << c.name;
+    EXPECT_GE(at.pixelSize, 30) << c.name;
+    EXPECT_EQ(fitted.cutWords, 0) << c.name;
+    EXPECT_LE(fitted.widestLine, style.boxWidth + 2) << c.name;
+  }
 }
 
 TEST_F(TextRendererTest, EachScriptOfALineGetsItsOwnFont) {

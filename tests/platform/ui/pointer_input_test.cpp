@@ -133,11 +133,13 @@ TEST_F(FieldTest, AnArabicNameShowsJoinedAndRightToLeftWhileStoredInReadingOrder
   const std::string name = "ليلى";
   input->typeText(name);
   EXPECT_EQ(input->text(), name);
-  EXPECT_EQ(shown->text(), ArabicShaper().shape(name));
+  EXPECT_EQ(shown->text(), ArabicShaper::toDisplayForm(ArabicShaper().shape(name)));
   EXPECT_NE(shown->text(), name);
+  EXPECT_TRUE(shown->rightToLeft());  // from the field's right side
   EXPECT_TRUE(shown->caretAtStart());
   input->setText("Anna");
   EXPECT_EQ(shown->text(), "Anna");
+  EXPECT_FALSE(shown->rightToLeft());
   EXPECT_FALSE(shown->caretAtStart());
 }
 
