@@ -175,7 +175,7 @@ TEST_F(RendererTest, SpritesAreRasterizedAtTheirDrawnSizeAndShared) {
 
 TEST_F(RendererTest, PreparedSpritesAreReadyForTheirFirstFrame) {
   Renderer r(rt, assets, debug, 540, 960);  // half scale: odd canvas positions round
-  r.prepareSprites({{"Dresses/Kate/1", {401, 1041}}, {"Backgrounds/Promenade", {1080, 1920}}});
+  r.prepareSprites({{"Dresses/Kate/1", {401, 1041}}, {"Backgrounds/4", {2160, 1920}}});
   r.images().waitPrepared();
   const std::size_t prepared = r.images().rasterCount();
   EXPECT_EQ(prepared, 2u);

@@ -165,13 +165,20 @@ TEST_F(SvgRasterizerTest, PngIsScaledToTheDrawnSize) {
 
 TEST_F(SvgRasterizerTest, DrawsTheGameArt) {
   const std::string res = std::string(FC_SOURCE_DIR) + "/assets/Data/Resources/";
-  for (const char* art : {"Backgrounds/Promenade.svg", "Dresses/Kate/1.svg", "Dresses/Kate/2.svg",
-                          "Ui/DialogBox.svg"}) {
-    const auto size = images.intrinsicSize(res + art);
-    ASSERT_TRUE(size) << art;
-    const Raster r = images.rasterize(res + art, static_cast<int>(size->first / 4),
+  // A background covers its whole rectangle (drawn as a plain copy); figures and the text box
+  // have transparent surroundings.
+  struct Case {
+    const char* art;
+    bool opaque;
+  };
+  for (const Case& c : {Case{"Backgrounds/4.svg", true}, Case{"Dresses/Kate/1.svg", false},
+                        Case{"Dresses/Kate/2.svg", false}, Case{"Ui/SpeechBox.svg", false}}) {
+    const auto size = images.intrinsicSize(res + c.art);
+    ASSERT_TRUE(size) << c.art;
+    const Raster r = images.rasterize(res + c.art, static_cast<int>(size->first / 4),
                                       static_cast<int>(size->second / 4));
-    EXPECT_TRUE(r.surface) << art;
+    ASSERT_TRUE(r.surface) << c.art;
+    EXPECT_EQ(r.opaque, c.opaque) << c.art;
   }
   EXPECT_TRUE(debug.lines().empty());
 }
