@@ -8,10 +8,11 @@
 // gets blend mode NONE (a background then costs a plain copy); a drawer that fades it must switch
 // to BLEND itself.
 //
-// prepare() rasterizes a set of (path, size) on a worker thread, so that a chapter's large
-// pictures are ready before the frame that first shows them; the surfaces are turned into
-// textures on the main thread by uploadPrepared() or by the texture() call that needs them
-// (which waits for that one if the worker is still on it).
+// prepare() rasterizes a set of (path, size) on worker threads (up to kMaxWorkers, fewer on a
+// machine with fewer cores), so that a chapter's large pictures are ready before the frame that
+// first shows them and the pictures of one frame are made side by side; the surfaces are turned
+// into textures on the main thread by uploadPrepared() or by the texture() call that needs them.
+// That call waits for a picture a worker is on, and rasterizes one still queued itself.
 //
 // Errors: a missing, broken or empty file logs one Debug line (once per path) and gives an empty
 // image (no texture) that stays cached, so a frame never tries it again. Nothing throws.
@@ -53,6 +54,7 @@ struct Raster {
 
 class SvgRasterizer {
  public:
+  static constexpr unsigned kMaxWorkers = 3;
   struct Image {
     TexturePtr texture;  // null: the file could not be drawn
     int width = 0;
@@ -62,7 +64,7 @@ class SvgRasterizer {
   };
 
   explicit SvgRasterizer(Debug& debug, std::size_t textureBudgetBytes = 256u << 20);
-  ~SvgRasterizer();  // stops the worker after the image it is on
+  ~SvgRasterizer();  // stops the workers after the images they are on
   SvgRasterizer(const SvgRasterizer&) = delete;
   SvgRasterizer& operator=(const SvgRasterizer&) = delete;
 
@@ -76,10 +78,11 @@ class SvgRasterizer {
   const Image& texture(SDL_Renderer* renderer, const std::string& path, int width, int height,
                        ImageFit fit = ImageFit::Stretch);
 
-  void prepare(std::vector<ImageRequest> requests);
+  // Returns how many were queued (not made, queued or being made already).
+  std::size_t prepare(std::vector<ImageRequest> requests);
   void uploadPrepared(SDL_Renderer* renderer);
-  bool preparing() const;  // the worker has queued or unfinished work
-  void waitPrepared();     // until the worker is idle (then uploadPrepared() has all)
+  bool preparing() const;  // the workers have queued or unfinished work
+  void waitPrepared();     // until the workers are idle (then uploadPrepared() has all)
 
   void clear();
   std::size_t cachedCount() const { return cache_.size(); }
@@ -108,7 +111,7 @@ class SvgRasterizer {
   mutable std::set<std::string> failedPaths_;  // logged once each
   mutable std::size_t rasters_ = 0;
   bool stopping_ = false;
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace fc

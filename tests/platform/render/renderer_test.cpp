@@ -189,6 +189,51 @@ TEST_F(RendererTest, PreparedSpritesAreReadyForTheirFirstFrame) {
   EXPECT_EQ(r.images().rasterCount(), prepared);
 }
 
+// A new screen's pictures are handed to the workers before the frame draws: each must be asked
+// for at the size and fit the drawing then uses, or it is made twice; what the frame does not
+// show is not made at all.
+TEST_F(RendererTest, ANewScreensPicturesAndTextsAreEachMadeOnce) {
+  const nlohmann::json doc = {
+      {"name", "Screen"},
+      {"size", {1080, 1920}},
+      {"components", {{{"type", "Image"}, {"sprite", "Ui/StartupBackground"}}}},
+      {"children",
+       {{{"name", "Logo"},
+         {"pos", {90, 200}},
+         {"size", {900, 300}},  // not the picture's own shape: fitted inside
+         {"components", {{{"type", "Image"}, {"sprite", "Ui/Logo"}, {"preserveAspect", true}}}}},
+        {{"name", "Hidden"},
+         {"active", false},
+         {"size", {400, 400}},
+         {"components", {{{"type", "Image"}, {"sprite", "Ui/Popup"}}}}},
+        {{"name", "Faded"},
+         {"size", {400, 400}},
+         {"components", {{{"type", "Image"}, {"sprite", "Ui/Popup"}, {"color", "#ffffff00"}}}}},
+        {{"name", "List"},
+         {"pos", {0, 1400}},
+         {"size", {1080, 300}},
+         {"components", {{{"type", "RectMask"}}}},
+         {"children",
+          {{{"name", "Below"},
+            {"pos", {0, 400}},
+            {"size", {1080, 300}},
+            {"components", {{{"type", "Image"}, {"sprite", "Ui/Chapter2"}}}}}}}},
+        {{"name", "Title"},
+         {"pos", {90, 600}},
+         {"size", {900, 200}},
+         {"components", {{{"type", "Text"}, {"text", "Loading"}, {"fontSize", 60}}}}}}}};
+  rt.registerClass<RectMask>("RectMask");
+  Layouts::of(rt).buildFrom(doc, "test.json", nullptr);
+  Renderer& r = quarter();
+  r.draw();
+  EXPECT_EQ(r.images().rasterCount(), 2u);  // the background and the logo
+  EXPECT_EQ(r.text().renderCount(), 1u);
+  r.draw();
+  EXPECT_EQ(r.images().rasterCount(), 2u);
+  EXPECT_EQ(r.text().renderCount(), 1u);
+  EXPECT_TRUE(debug.lines().empty());
+}
+
 TEST_F(RendererTest, TextIsDrawnInsideItsObject) {
   Object* o = rt.createObject("Title");
   o->setPosition({100, 800});
