@@ -71,4 +71,7 @@ for run in $(seq "$runs"); do  # alternated, so a change in the machine's load h
 done
 a=$(median <"$dir/art")
 p=$(median <"$dir/plain.ms")
-awk -v a="$a" -v p="$p" 'BEGIN { printf "median: %.1f ms with the art, %.1f ms plain: the art adds %.1f ms (budget 20 ms)\n", a, p, a - p }'
+# Each run's art start against the plain start just after it: steadier than the medians' gap
+# when the machine's load drifts.
+d=$(paste "$dir/art" "$dir/plain.ms" | awk '{ print $1 - $2 }' | median)
+awk -v a="$a" -v p="$p" -v d="$d" 'BEGIN { printf "median: %.1f ms with the art, %.1f ms plain; the art adds %.1f ms (median of the runs'"'"' differences; budget 20 ms)\n", a, p, d }'
