@@ -269,8 +269,8 @@ void Renderer::collect(const Object& o, const SDL_Rect* clip, std::vector<ImageR
       const int restW = std::max(1, roundPx(o.size().x * view_.scale));
       const int restH = std::max(1, roundPx(o.size().y * view_.scale));
       const Seen size = sizeToMake(o, px.w, px.h, restW, restH);
-      pictures.push_back(
-          {*path, size.w, size.h, img->preserveAspect() ? ImageFit::Contain : ImageFit::Stretch});
+      pictures.push_back({*path, size.w, size.h,
+                          img->preserveAspect() ? ImageFit::Contain : ImageFit::Stretch, true});
     }
   }
   if (o.children().empty()) return;

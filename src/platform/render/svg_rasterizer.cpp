@@ -251,7 +251,16 @@ const SvgRasterizer::Image& SvgRasterizer::texture(SDL_Renderer* renderer, const
         queue_.erase(queued);
         pending_.erase(key);
       }
-      finished_.wait(lock, [&] { return pending_.count(key) == 0; });
+      // A worker is on it: help with the rest of this frame's meanwhile rather than wait idle.
+      while (pending_.count(key) != 0) {
+        const auto other = std::find_if(queue_.begin(), queue_.end(),
+                                        [](const ImageRequest& r) { return r.forThisFrame; });
+        if (other == queue_.end()) {
+          finished_.wait(lock);
+        } else {
+          rasterizeQueued(lock, other);
+        }
+      }
     }
     uploadPrepared(renderer);
     found = cache_.find(key);
@@ -284,21 +293,26 @@ std::size_t SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
   return queued;
 }
 
+void SvgRasterizer::rasterizeQueued(std::unique_lock<std::mutex>& lock,
+                                    std::deque<ImageRequest>::iterator at) {
+  ImageRequest r = std::move(*at);
+  queue_.erase(at);
+  lock.unlock();
+  Raster raster = rasterizeOnce(r.path, r.width, r.height, r.fit);
+  lock.lock();
+  ++rasters_;
+  std::string key = keyOf(r.path, r.width, r.height, r.fit);
+  pending_.erase(key);
+  done_.push_back(Done{std::move(key), std::move(raster)});
+  finished_.notify_all();
+}
+
 void SvgRasterizer::workerLoop() {
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    ImageRequest r = std::move(queue_.front());
-    queue_.pop_front();
-    lock.unlock();
-    Raster raster = rasterizeOnce(r.path, r.width, r.height, r.fit);
-    lock.lock();
-    ++rasters_;
-    std::string key = keyOf(r.path, r.width, r.height, r.fit);
-    pending_.erase(key);
-    done_.push_back(Done{std::move(key), std::move(raster)});
-    finished_.notify_all();
+    rasterizeQueued(lock, queue_.begin());
   }
 }
 

@@ -12,7 +12,8 @@
 // machine with fewer cores), so that a chapter's large pictures are ready before the frame that
 // first shows them and the pictures of one frame are made side by side; the surfaces are turned
 // into textures on the main thread by uploadPrepared() or by the texture() call that needs them.
-// That call waits for a picture a worker is on, and rasterizes one still queued itself.
+// That call rasterizes a picture still queued itself, and while a worker is on the one it
+// needs, makes others the same frame needs (forThisFrame) instead of waiting idle.
 //
 // Errors: a missing, broken or empty file logs one Debug line (once per path) and gives an empty
 // image (no texture) that stays cached, so a frame never tries it again. Nothing throws.
@@ -45,6 +46,7 @@ struct ImageRequest {
   int width = 0;
   int height = 0;
   ImageFit fit = ImageFit::Stretch;
+  bool forThisFrame = false;  // the frame being drawn needs it: its drawing may make it
 };
 
 struct Raster {
@@ -97,6 +99,8 @@ class SvgRasterizer {
   static std::string keyOf(const std::string& path, int width, int height, ImageFit fit);
   Raster rasterizeOnce(const std::string& path, int width, int height, ImageFit fit) const;
   void insert(SDL_Renderer* renderer, std::string key, Raster raster);
+  // Takes a request from the queue and makes it, the lock released meanwhile.
+  void rasterizeQueued(std::unique_lock<std::mutex>& lock, std::deque<ImageRequest>::iterator at);
   void workerLoop();
 
   Debug& debug_;
