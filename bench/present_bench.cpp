@@ -48,10 +48,11 @@ struct Scene {
 
   void frame() {
     SDL_RenderClear(renderer);
-    image("Backgrounds/Promenade.svg", 0, 0, 1080, 1920);
+    image("Backgrounds/4.svg", 0, 0, 2160, 1920);  // its left half shows, as in a chapter
     image("Dresses/Kate/1.svg", 60, 520, 480, 1248);
     image("Dresses/Kate/2.svg", 560, 560, 460, 1196);
-    image("Ui/DialogBox.svg", 40, 1380, 1000, 460);
+    image("Ui/SpeechBox.svg", 20, 1440, 1040, 440);
+    image("Ui/NameBox.svg", 56, 1382, 440, 100);
     fc::TextStyle body;
     body.pixelSize = 44;
     body.colour = {62, 44, 70, 255};
@@ -59,7 +60,7 @@ struct Scene {
     words(
         "You came back. I kept the seat by the window for you, just like last summer. "
         "Will you stay a little longer this time?",
-        body, 100, 1500);
+        body, 106, 1528);
     SDL_RenderPresent(renderer);
   }
 
@@ -135,16 +136,18 @@ void BM_RendererGameplayFrame(benchmark::State& state) {
     o->addComponent<fc::Image>()->setSprite(path);
     return o;
   };
-  sprite("Background", "Backgrounds/Promenade", {0, 0, 1080, 1920});
+  sprite("Background", "Backgrounds/4", {0, 0, 2160, 1920});
   sprite("Kate", "Dresses/Kate/1", {60, 520, 480, 1248});
   sprite("Friend", "Dresses/Kate/2", {560, 560, 460, 1196});
-  fc::Object* box = sprite("Dialogue", "Ui/DialogBox", {40, 1380, 1000, 460});
+  fc::Object* box = sprite("Dialogue", "Ui/SpeechBox", {20, 1440, 1040, 440});
+  fc::Object* plate = sprite("NamePlate", "Ui/NameBox", {36, -58, 440, 100});
+  plate->setParent(box);
   fc::Object* line = rt.createObject("Line", box);
-  line->setPosition({60, 90});
-  line->setSize({880, 300});
+  line->setPosition({86, 88});
+  line->setSize({868, 282});
   fc::Text* text = line->addComponent<fc::Text>();
-  text->setFontSize(44);
-  text->setColor({62, 44, 70, 255});
+  text->setFontSize(46);
+  text->setColor({59, 42, 38, 255});
   text->setAlign(fc::HAlign::Left, fc::VAlign::Middle);
   text->setText(
       "You came back. I kept the seat by the window for you, just like last summer. "
@@ -163,13 +166,14 @@ void BM_RendererGameplayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererGameplayFrame)->Unit(benchmark::kMillisecond);
 
-// What prepare() takes off the main thread for a chapter's background.
+// What prepare() takes off the main thread for a chapter's background (bench/art_bench.cpp
+// measures every one).
 void BM_RasterizeBackgroundCold(benchmark::State& state) {
   fc::Debug debug;
   fc::SvgRasterizer images(debug);
-  const std::string path = kRes + "Backgrounds/Promenade.svg";
+  const std::string path = kRes + "Backgrounds/4.svg";
   for (auto _ : state) {
-    fc::Raster r = images.rasterize(path, 1080, 1920);
+    fc::Raster r = images.rasterize(path, 2160, 1920);
     benchmark::DoNotOptimize(r.surface.get());
   }
 }

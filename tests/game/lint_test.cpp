@@ -328,7 +328,7 @@ const Fault kFaults[] = {
     // The level data.
     {"LevelSpriteNotANumber", false,
      [](Story& s) {
-       s.levels[3].first.push_back("Backgrounds/Promenade");
+       s.levels[3].first.push_back("Ui/HubBackground");
        return Where{s.level(3), 9};
      },
      "not named by a number"},

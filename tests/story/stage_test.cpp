@@ -159,7 +159,7 @@ TEST_F(Stage, AnEmptySetLogsOneLineAndShowsNoPicture) {
 }
 
 TEST_F(Stage, ASpriteNameThatIsNoNumberFailsTheLineWithItsMessage) {
-  levelData(2, {"Backgrounds/Promenade"}, {"Phone/Lock"});
+  levelData(2, {"Ui/HubBackground"}, {"Phone/Lock"});  // a picture, but no number
   ASSERT_TRUE(play("System;a;0;;Speaker\nBG;1\nItem;1\nItem;x\nSystem;b;0;;Speaker\n", 2));
   finishTyping();
   read();

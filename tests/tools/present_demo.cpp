@@ -1,6 +1,7 @@
 // Draws a demo scene as an object tree through the Renderer, headless, and writes it as a PNG:
-// the promenade background, two figures, a dialogue box with three lines, a rounded choice
-// button (one in Arabic, right to left) and a faded, scaled badge.
+// the promenade (background 4, its left half as a chapter shows it), two figures, the text box
+// with its name plate and three lines, a rounded choice button (one in Arabic, right to left)
+// and a faded, scaled badge.
 // Usage: present_demo out.png [width height]
 #include <cstdio>
 #include <cstdlib>
@@ -55,16 +56,18 @@ int main(int argc, char** argv) {
   rt.registerClass<fc::Image>("Image");
   rt.registerClass<fc::Text>("Text");
 
-  sprite(rt, "Background", "Backgrounds/Promenade", {0, 0, 1080, 1920});
+  sprite(rt, "Background", "Backgrounds/4", {0, 0, 2160, 1920});
   sprite(rt, "Kate", "Dresses/Kate/1", {60, 520, 480, 1248});
   sprite(rt, "Friend", "Dresses/Kate/2", {560, 560, 460, 1196});
-  fc::Object* box = sprite(rt, "Dialogue", "Ui/DialogBox", {40, 1380, 1000, 460});
-  fc::Text* name = label(rt, "Name", "Kate", {56, 4, 280, 76}, 40, {255, 255, 255, 255}, box);
+  // The text box and its name plate where the gameplay screen puts them.
+  fc::Object* box = sprite(rt, "Dialogue", "Ui/SpeechBox", {20, 1440, 1040, 440});
+  fc::Object* plate = sprite(rt, "NamePlate", "Ui/NameBox", {36, -58, 440, 100}, box);
+  fc::Text* name = label(rt, "Name", "Kate", {30, 0, 380, 92}, 44, {255, 250, 243, 255}, plate);
   name->setAlign(fc::HAlign::Center, fc::VAlign::Middle);
   fc::Text* line = label(rt, "Line",
                          "You came back. I kept the seat by the window for you, just like last "
                          "summer. Will you stay a little longer this time?",
-                         {60, 90, 880, 300}, 44, {62, 44, 70, 255}, box);
+                         {86, 88, 868, 282}, 46, {59, 42, 38, 255}, box);
   line->setAlign(fc::HAlign::Left, fc::VAlign::Middle);
 
   // Two choices as layouts: rounded rectangles of a colour, a label on each.
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
     fc::Layouts::of(rt).buildFrom(doc, "demo.json", nullptr);
     y += 150;
   }
-  fc::Object* badge = sprite(rt, "Badge", "Ui/DialogBox", {700, 40, 340, 150});
+  fc::Object* badge = sprite(rt, "Badge", "Ui/NameBox", {700, 40, 340, 77});
   badge->setAlpha(0.6f);
   badge->setScale({0.8f, 0.8f});
 

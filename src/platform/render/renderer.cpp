@@ -179,6 +179,7 @@ void Renderer::render() {
   SDL_RenderClear(target_);
   const SDL_Rect canvas{view_.x, view_.y, view_.w, view_.h};
   SDL_RenderSetClipRect(target_, &canvas);
+  prepareFrame();
   for (const Object* root : rt_.roots()) drawObject(*root);
   SDL_RenderSetClipRect(target_, nullptr);
 
@@ -223,17 +224,65 @@ void Renderer::drawObject(const Object& o) {
   SDL_RenderSetClipRect(target_, outer ? outer : &canvas);
 }
 
-Renderer::Seen Renderer::chooseSize(const Object& o, int drawnW, int drawnH, int restW, int restH) {
+Renderer::Seen Renderer::sizeToMake(const Object& o, int drawnW, int drawnH, int restW,
+                                    int restH) const {
   const Handle h = o.handle();
-  const Key key{h.index, h.generation};
-  const Seen now{drawnW, drawnH};
-  seenNow_[key] = now;
-  const auto before = seen_.find(key);
+  const auto before = seen_.find(Key{h.index, h.generation});
   const bool steady =
       before == seen_.end() || (before->second.w == drawnW && before->second.h == drawnH);
-  if (steady || (drawnW == restW && drawnH == restH)) return now;
-  wantFollowUp_ = true;  // draw once more: if the size holds, it is made at that size then
+  if (steady || (drawnW == restW && drawnH == restH)) return Seen{drawnW, drawnH};
   return Seen{restW, restH};
+}
+
+Renderer::Seen Renderer::chooseSize(const Object& o, int drawnW, int drawnH, int restW, int restH) {
+  const Handle h = o.handle();
+  seenNow_[Key{h.index, h.generation}] = Seen{drawnW, drawnH};
+  const Seen size = sizeToMake(o, drawnW, drawnH, restW, restH);
+  // Draw once more: if the size holds, it is made at that size then.
+  if (size.w != drawnW || size.h != drawnH) wantFollowUp_ = true;
+  return size;
+}
+
+void Renderer::prepareFrame() {
+  std::vector<ImageRequest> pictures;
+  std::vector<Shown> texts;
+  for (const Object* root : rt_.roots()) collect(*root, nullptr, pictures, texts);
+  if (pictures.empty() || images_.prepare(std::move(pictures)) == 0) return;
+  for (const Shown& s : texts) drawText(*s.object, *s.text, s.alpha, false);
+}
+
+// The walk of drawObject() and the sizes of drawImage(), without drawing.
+void Renderer::collect(const Object& o, const SDL_Rect* clip, std::vector<ImageRequest>& pictures,
+                       std::vector<Shown>& texts) {
+  if (!o.activeInHierarchy() || o.destroyPending()) return;
+  const float alpha = o.worldAlpha();
+  if (alpha <= 0) return;
+  const SDL_Rect px = toPixels(o.worldRect());
+  const bool cutOff = clip != nullptr && SDL_HasIntersection(&px, clip) == SDL_FALSE;
+  if (!cutOff && px.w > 0 && px.h > 0) {
+    for (const auto& c : o.components()) {
+      if (const auto* txt = dynamic_cast<const Text*>(c.get())) texts.push_back({&o, txt, alpha});
+      const auto* img = dynamic_cast<const Image*>(c.get());
+      if (img == nullptr || img->sprite().empty() || scaledAlpha(img->color().a, alpha) == 0)
+        continue;
+      const std::string* path = spritePath(img->sprite());
+      if (path == nullptr) continue;
+      const int restW = std::max(1, roundPx(o.size().x * view_.scale));
+      const int restH = std::max(1, roundPx(o.size().y * view_.scale));
+      const Seen size = sizeToMake(o, px.w, px.h, restW, restH);
+      pictures.push_back({*path, size.w, size.h,
+                          img->preserveAspect() ? ImageFit::Contain : ImageFit::Stretch, true});
+    }
+  }
+  if (o.children().empty()) return;
+  if (o.getComponent<RectMask>() == nullptr) {
+    for (const Object* child : o.children()) collect(*child, clip, pictures, texts);
+    return;
+  }
+  const SDL_Rect canvas{view_.x, view_.y, view_.w, view_.h};
+  SDL_Rect inner{};
+  if (SDL_IntersectRect(clip ? clip : &canvas, &px, &inner) == SDL_FALSE) return;
+  for (const Object* child : o.children()) collect(*child, &inner, pictures, texts);
 }
 
 const std::string* Renderer::spritePath(const std::string& sprite) {
@@ -289,7 +338,7 @@ void Renderer::drawImage(const Object& o, const Image& img, float alpha) {
   SDL_RenderCopy(target_, t, nullptr, &px);
 }
 
-void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
+void Renderer::drawText(const Object& o, const Text& txt, float alpha, bool blit) {
   if (txt.text().empty() && !txt.caret()) return;
   // A typewriter's text is drawn where it stands in its whole layout text.
   const std::string& shownText = txt.text();
@@ -336,6 +385,7 @@ void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
   const float sy = static_cast<float>(px.h) / size.h;
   if (!laidOut.empty()) {
     const auto& t = text_.texture(target_, laidOut, style);
+    if (!blit) return;  // made ahead of the frame only
     if (t.texture) {
       const SDL_Rect dst{px.x + roundPx(t.layout.left * sx), px.y + roundPx(t.layout.top * sy),
                          roundPx(t.layout.width * sx), roundPx(t.layout.height * sy)};
@@ -343,7 +393,7 @@ void Renderer::drawText(const Object& o, const Text& txt, float alpha) {
       if (recordTexts_) record(o, laidOut, txt, style, t.layout);
     }
   }
-  if (txt.caret()) drawCaret(px, txt, style, sx, sy);
+  if (blit && txt.caret()) drawCaret(px, txt, style, sx, sy);
 }
 
 // Lines are wrapped by the widths of their words, measured apart; measured whole, a line may

@@ -19,6 +19,10 @@
 // While an object's drawn size changes from frame to frame (a scale tween), its picture or
 // text is taken at its unscaled size and stretched, instead of being made again every frame;
 // once the size holds still, it is made at that size (one more frame is drawn for that).
+// Before a frame is drawn, the pictures it shows that are not made yet are handed to the
+// rasterizer's workers all at once, and while they make them side by side the main thread
+// makes the frame's texts; the drawing then finds everything made. A new screen (the first one
+// above all) so waits for its slowest picture or its texts, not for the sum of everything.
 //
 // drawIfChanged() draws only when Runtime::visualVersion() moved, the output size changed or
 // such a follow-up frame is due; draw() always draws. Main thread only.
@@ -119,14 +123,26 @@ class Renderer {
   };
 
   void render();  // draws the frame without presenting it
+  // Queues the pictures this frame will draw that are not made yet and, when there were any,
+  // makes its texts meanwhile (see the manual above).
+  void prepareFrame();
+  struct Shown {
+    const Object* object;
+    const Text* text;
+    float alpha;
+  };
+  void collect(const Object& o, const SDL_Rect* clip, std::vector<ImageRequest>& pictures,
+               std::vector<Shown>& texts);
   void drawObject(const Object& o);
   void drawImage(const Object& o, const Image& img, float alpha);
-  void drawText(const Object& o, const Text& txt, float alpha);
+  void drawText(const Object& o, const Text& txt, float alpha, bool blit = true);
   void record(const Object& o, const std::string& laidOut, const Text& txt, const TextStyle& style,
               const TextLayout& lay);
   void drawCaret(const SDL_Rect& px, const Text& txt, const TextStyle& style, float sx, float sy);
   // The pixel size to make a picture or text at this frame (see the header's manual).
   Seen chooseSize(const Object& o, int drawnW, int drawnH, int restW, int restH);
+  // The size chooseSize() picks, without recording the frame's sizes.
+  Seen sizeToMake(const Object& o, int drawnW, int drawnH, int restW, int restH) const;
   const std::string* spritePath(const std::string& sprite);
   SDL_Texture* roundedRect(int w, int h, int radius);
   SDL_Rect toPixels(const Rect& r) const;

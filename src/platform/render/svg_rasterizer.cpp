@@ -93,7 +93,7 @@ SvgRasterizer::~SvgRasterizer() {
     queue_.clear();
   }
   wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& w : workers_) w.join();
   clear();
 }
 
@@ -243,7 +243,24 @@ const SvgRasterizer::Image& SvgRasterizer::texture(SDL_Renderer* renderer, const
   if (found == nullptr) {
     {
       std::unique_lock lock(mutex_);
-      finished_.wait(lock, [&] { return pending_.count(key) == 0; });
+      // Still queued: made here at once rather than after the queue ahead of it.
+      const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const ImageRequest& r) {
+        return keyOf(r.path, r.width, r.height, r.fit) == key;
+      });
+      if (queued != queue_.end()) {
+        queue_.erase(queued);
+        pending_.erase(key);
+      }
+      // A worker is on it: help with the rest of this frame's meanwhile rather than wait idle.
+      while (pending_.count(key) != 0) {
+        const auto other = std::find_if(queue_.begin(), queue_.end(),
+                                        [](const ImageRequest& r) { return r.forThisFrame; });
+        if (other == queue_.end()) {
+          finished_.wait(lock);
+        } else {
+          rasterizeQueued(lock, other);
+        }
+      }
     }
     uploadPrepared(renderer);
     found = cache_.find(key);
@@ -255,7 +272,8 @@ const SvgRasterizer::Image& SvgRasterizer::texture(SDL_Renderer* renderer, const
   return *found;
 }
 
-void SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
+std::size_t SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
+  std::size_t queued = 0;
   {
     std::lock_guard lock(mutex_);
     for (ImageRequest& r : requests) {
@@ -264,10 +282,29 @@ void SvgRasterizer::prepare(std::vector<ImageRequest> requests) {
           std::any_of(done_.begin(), done_.end(), [&](const Done& d) { return d.key == key; });
       if (finished || cache_.contains(key) || !pending_.insert(key).second) continue;
       queue_.push_back(std::move(r));
+      ++queued;
     }
-    if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { workerLoop(); });
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t wanted =
+        std::min<std::size_t>(std::min(kMaxWorkers, cores - 1), queue_.size());
+    while (workers_.size() < wanted) workers_.emplace_back([this] { workerLoop(); });
   }
-  wake_.notify_one();
+  if (queued > 0) wake_.notify_all();
+  return queued;
+}
+
+void SvgRasterizer::rasterizeQueued(std::unique_lock<std::mutex>& lock,
+                                    std::deque<ImageRequest>::iterator at) {
+  ImageRequest r = std::move(*at);
+  queue_.erase(at);
+  lock.unlock();
+  Raster raster = rasterizeOnce(r.path, r.width, r.height, r.fit);
+  lock.lock();
+  ++rasters_;
+  std::string key = keyOf(r.path, r.width, r.height, r.fit);
+  pending_.erase(key);
+  done_.push_back(Done{std::move(key), std::move(raster)});
+  finished_.notify_all();
 }
 
 void SvgRasterizer::workerLoop() {
@@ -275,16 +312,7 @@ void SvgRasterizer::workerLoop() {
   while (true) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    ImageRequest r = std::move(queue_.front());
-    queue_.pop_front();
-    lock.unlock();
-    Raster raster = rasterizeOnce(r.path, r.width, r.height, r.fit);
-    lock.lock();
-    ++rasters_;
-    std::string key = keyOf(r.path, r.width, r.height, r.fit);
-    pending_.erase(key);
-    done_.push_back(Done{std::move(key), std::move(raster)});
-    finished_.notify_all();
+    rasterizeQueued(lock, queue_.begin());
   }
 }
 

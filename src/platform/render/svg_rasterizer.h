@@ -8,10 +8,12 @@
 // gets blend mode NONE (a background then costs a plain copy); a drawer that fades it must switch
 // to BLEND itself.
 //
-// prepare() rasterizes a set of (path, size) on a worker thread, so that a chapter's large
-// pictures are ready before the frame that first shows them; the surfaces are turned into
-// textures on the main thread by uploadPrepared() or by the texture() call that needs them
-// (which waits for that one if the worker is still on it).
+// prepare() rasterizes a set of (path, size) on worker threads (up to kMaxWorkers, fewer on a
+// machine with fewer cores), so that a chapter's large pictures are ready before the frame that
+// first shows them and the pictures of one frame are made side by side; the surfaces are turned
+// into textures on the main thread by uploadPrepared() or by the texture() call that needs them.
+// That call rasterizes a picture still queued itself, and while a worker is on the one it
+// needs, makes others the same frame needs (forThisFrame) instead of waiting idle.
 //
 // Errors: a missing, broken or empty file logs one Debug line (once per path) and gives an empty
 // image (no texture) that stays cached, so a frame never tries it again. Nothing throws.
@@ -44,6 +46,7 @@ struct ImageRequest {
   int width = 0;
   int height = 0;
   ImageFit fit = ImageFit::Stretch;
+  bool forThisFrame = false;  // the frame being drawn needs it: its drawing may make it
 };
 
 struct Raster {
@@ -53,6 +56,7 @@ struct Raster {
 
 class SvgRasterizer {
  public:
+  static constexpr unsigned kMaxWorkers = 3;
   struct Image {
     TexturePtr texture;  // null: the file could not be drawn
     int width = 0;
@@ -62,7 +66,7 @@ class SvgRasterizer {
   };
 
   explicit SvgRasterizer(Debug& debug, std::size_t textureBudgetBytes = 256u << 20);
-  ~SvgRasterizer();  // stops the worker after the image it is on
+  ~SvgRasterizer();  // stops the workers after the images they are on
   SvgRasterizer(const SvgRasterizer&) = delete;
   SvgRasterizer& operator=(const SvgRasterizer&) = delete;
 
@@ -76,10 +80,11 @@ class SvgRasterizer {
   const Image& texture(SDL_Renderer* renderer, const std::string& path, int width, int height,
                        ImageFit fit = ImageFit::Stretch);
 
-  void prepare(std::vector<ImageRequest> requests);
+  // Returns how many were queued (not made, queued or being made already).
+  std::size_t prepare(std::vector<ImageRequest> requests);
   void uploadPrepared(SDL_Renderer* renderer);
-  bool preparing() const;  // the worker has queued or unfinished work
-  void waitPrepared();     // until the worker is idle (then uploadPrepared() has all)
+  bool preparing() const;  // the workers have queued or unfinished work
+  void waitPrepared();     // until the workers are idle (then uploadPrepared() has all)
 
   void clear();
   std::size_t cachedCount() const { return cache_.size(); }
@@ -94,6 +99,8 @@ class SvgRasterizer {
   static std::string keyOf(const std::string& path, int width, int height, ImageFit fit);
   Raster rasterizeOnce(const std::string& path, int width, int height, ImageFit fit) const;
   void insert(SDL_Renderer* renderer, std::string key, Raster raster);
+  // Takes a request from the queue and makes it, the lock released meanwhile.
+  void rasterizeQueued(std::unique_lock<std::mutex>& lock, std::deque<ImageRequest>::iterator at);
   void workerLoop();
 
   Debug& debug_;
@@ -108,7 +115,7 @@ class SvgRasterizer {
   mutable std::set<std::string> failedPaths_;  // logged once each
   mutable std::size_t rasters_ = 0;
   bool stopping_ = false;
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace fc

@@ -175,7 +175,7 @@ TEST_F(RendererTest, SpritesAreRasterizedAtTheirDrawnSizeAndShared) {
 
 TEST_F(RendererTest, PreparedSpritesAreReadyForTheirFirstFrame) {
   Renderer r(rt, assets, debug, 540, 960);  // half scale: odd canvas positions round
-  r.prepareSprites({{"Dresses/Kate/1", {401, 1041}}, {"Backgrounds/Promenade", {1080, 1920}}});
+  r.prepareSprites({{"Dresses/Kate/1", {401, 1041}}, {"Backgrounds/4", {2160, 1920}}});
   r.images().waitPrepared();
   const std::size_t prepared = r.images().rasterCount();
   EXPECT_EQ(prepared, 2u);
@@ -187,6 +187,51 @@ TEST_F(RendererTest, PreparedSpritesAreReadyForTheirFirstFrame) {
   kate->setPosition({62, 334});  // moving does not change its pixel size
   r.draw();
   EXPECT_EQ(r.images().rasterCount(), prepared);
+}
+
+// A new screen's pictures are handed to the workers before the frame draws: each must be asked
+// for at the size and fit the drawing then uses, or it is made twice; what the frame does not
+// show is not made at all.
+TEST_F(RendererTest, ANewScreensPicturesAndTextsAreEachMadeOnce) {
+  const nlohmann::json doc = {
+      {"name", "Screen"},
+      {"size", {1080, 1920}},
+      {"components", {{{"type", "Image"}, {"sprite", "Ui/StartupBackground"}}}},
+      {"children",
+       {{{"name", "Logo"},
+         {"pos", {90, 200}},
+         {"size", {900, 300}},  // not the picture's own shape: fitted inside
+         {"components", {{{"type", "Image"}, {"sprite", "Ui/Logo"}, {"preserveAspect", true}}}}},
+        {{"name", "Hidden"},
+         {"active", false},
+         {"size", {400, 400}},
+         {"components", {{{"type", "Image"}, {"sprite", "Ui/Popup"}}}}},
+        {{"name", "Faded"},
+         {"size", {400, 400}},
+         {"components", {{{"type", "Image"}, {"sprite", "Ui/Popup"}, {"color", "#ffffff00"}}}}},
+        {{"name", "List"},
+         {"pos", {0, 1400}},
+         {"size", {1080, 300}},
+         {"components", {{{"type", "RectMask"}}}},
+         {"children",
+          {{{"name", "Below"},
+            {"pos", {0, 400}},
+            {"size", {1080, 300}},
+            {"components", {{{"type", "Image"}, {"sprite", "Ui/Chapter2"}}}}}}}},
+        {{"name", "Title"},
+         {"pos", {90, 600}},
+         {"size", {900, 200}},
+         {"components", {{{"type", "Text"}, {"text", "Loading"}, {"fontSize", 60}}}}}}}};
+  rt.registerClass<RectMask>("RectMask");
+  Layouts::of(rt).buildFrom(doc, "test.json", nullptr);
+  Renderer& r = quarter();
+  r.draw();
+  EXPECT_EQ(r.images().rasterCount(), 2u);  // the background and the logo
+  EXPECT_EQ(r.text().renderCount(), 1u);
+  r.draw();
+  EXPECT_EQ(r.images().rasterCount(), 2u);
+  EXPECT_EQ(r.text().renderCount(), 1u);
+  EXPECT_TRUE(debug.lines().empty());
 }
 
 TEST_F(RendererTest, TextIsDrawnInsideItsObject) {

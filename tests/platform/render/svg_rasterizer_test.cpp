@@ -145,6 +145,30 @@ TEST_F(SvgRasterizerTest, PreparedImagesAreNotRasterizedAgainWhenDrawn) {
   EXPECT_EQ(images.rasterCount(), 5u);
 }
 
+// A frame's pictures queued together and drawn in order: whether a worker, the frame waiting
+// on another or the frame itself makes each, it is made once and none is lost; a picture for
+// later is left to the workers.
+TEST_F(SvgRasterizerTest, AFramesQueuedPicturesAreEachMadeOnceWhoeverMakesThem) {
+  std::vector<ImageRequest> frame;
+  for (int i = 0; i < 8; ++i) {
+    const std::string path = write("f" + std::to_string(i) + ".svg", kOpaque);
+    frame.push_back({path, 400 + 40 * i, 700, ImageFit::Stretch, true});
+  }
+  const std::string later = write("later.svg", kOpaque);
+  std::vector<ImageRequest> all = frame;
+  all.push_back({later, 1080, 1920});
+  EXPECT_EQ(images.prepare(all), all.size());
+  EXPECT_EQ(images.prepare(all), 0u);  // already queued or made
+  for (const ImageRequest& r : frame) {
+    const auto& img = images.texture(renderer, r.path, r.width, r.height);
+    EXPECT_EQ(img.width, r.width) << r.path;
+  }
+  images.waitPrepared();
+  images.uploadPrepared(renderer);
+  EXPECT_EQ(images.rasterCount(), all.size());
+  EXPECT_EQ(images.cachedCount(), all.size());
+}
+
 TEST_F(SvgRasterizerTest, PngIsScaledToTheDrawnSize) {
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(src, nullptr, 0xFF2080C0u);
@@ -165,13 +189,20 @@ TEST_F(SvgRasterizerTest, PngIsScaledToTheDrawnSize) {
 
 TEST_F(SvgRasterizerTest, DrawsTheGameArt) {
   const std::string res = std::string(FC_SOURCE_DIR) + "/assets/Data/Resources/";
-  for (const char* art : {"Backgrounds/Promenade.svg", "Dresses/Kate/1.svg", "Dresses/Kate/2.svg",
-                          "Ui/DialogBox.svg"}) {
-    const auto size = images.intrinsicSize(res + art);
-    ASSERT_TRUE(size) << art;
-    const Raster r = images.rasterize(res + art, static_cast<int>(size->first / 4),
+  // A background covers its whole rectangle (drawn as a plain copy); figures and the text box
+  // have transparent surroundings.
+  struct Case {
+    const char* art;
+    bool opaque;
+  };
+  for (const Case& c : {Case{"Backgrounds/4.svg", true}, Case{"Dresses/Kate/1.svg", false},
+                        Case{"Dresses/Kate/2.svg", false}, Case{"Ui/SpeechBox.svg", false}}) {
+    const auto size = images.intrinsicSize(res + c.art);
+    ASSERT_TRUE(size) << c.art;
+    const Raster r = images.rasterize(res + c.art, static_cast<int>(size->first / 4),
                                       static_cast<int>(size->second / 4));
-    EXPECT_TRUE(r.surface) << art;
+    ASSERT_TRUE(r.surface) << c.art;
+    EXPECT_EQ(r.opaque, c.opaque) << c.art;
   }
   EXPECT_TRUE(debug.lines().empty());
 }
