@@ -68,6 +68,30 @@ TEST_F(Stage, ASpeakerStandsAloneOnTheSideTheLineNamesAndTheBackgroundPans) {
   EXPECT_EQ(panel().current_box->sprite(), "Ui/SpeechBox");  // the stage and the tail stay
 }
 
+// The body and face pictures share one geometry (docs/assets.md): a 900 x 1800 body, its face
+// at x 270 to 630, y 80 to 440; the legs of tools/art/cast.py part at y 942 and bend at 1312.
+TEST_F(Stage, EveryFigureWearsItsFaceOnItsHeadAndTheTextBoxCutsItAcrossTheThighs) {
+  ASSERT_TRUE(play("Emma;Hello;0;L;Dialogue\n"));
+  const float boxTop = panel().current_box->object().worldRect().y;
+  for (const char* name : {"Michael", "Mark", "Emma", "Kate", "Dad", "Mom", "Andrew", "Sam",
+                           "Sophie", "Bartender", "Caleb"}) {
+    SCOPED_TRACE(name);
+    Object* f = d.rt().find(std::string("Canvas/GamePlayPanel/Characters/") + name);
+    ASSERT_NE(f, nullptr);
+    const Rect body = f->findChild("Body")->worldRect(), face = f->findChild("Face")->worldRect();
+    const float k = body.w / 900;
+    EXPECT_NEAR(body.h, 1800 * k, 1);
+    EXPECT_NEAR(face.x, body.x + 270 * k, 1);
+    EXPECT_NEAR(face.y, body.y + 80 * k, 1);
+    EXPECT_NEAR(face.w, 360 * k, 1);
+    EXPECT_NEAR(face.h, 360 * k, 1);
+    // Clear of the hips and of the knees: a cut at a joint looks like an amputation.
+    const float cut = (boxTop - body.y) / k;
+    EXPECT_GT(cut, 942 + 60);
+    EXPECT_LT(cut, 1312 - 80);
+  }
+}
+
 TEST_F(Stage, TheFaceStartsAtOneAndTakesTheLinesExpressionHalfASecondLater) {
   ASSERT_TRUE(
       play("Emma;One;4;L;Dialogue\n"
@@ -224,6 +248,24 @@ TEST_F(Stage, TheClockCardSaysHowMuchLater) {
     EXPECT_FALSE(showing(panel().clockAnimation));
     EXPECT_EQ(dm().lineNum, 2);
     goHome();
+  }
+}
+
+// The 30-line break leaves a speaker's text box and name plate over it, and a wrap-up's break
+// may bring the cross-promotion panel: the break's words stay clear of both and of the pause
+// button.
+TEST_F(Stage, TheBreakWordsKeepClearOfTheNamePlateThePromotionPanelAndThePauseButton) {
+  ASSERT_TRUE(play("Emma;Hello;0;L;Dialogue\n"));
+  const Rect words = panel().breakText->object().worldRect();
+  for (const char* path : {"TextBox/NamePlate", "TextBox", "CrossPromo", "HUD/PauseButton"}) {
+    SCOPED_TRACE(path);
+    const Object* o = d.rt().find(std::string("Canvas/GamePlayPanel/") + path);
+    ASSERT_NE(o, nullptr);
+    const Rect r = o->worldRect();
+    EXPECT_TRUE(words.y + words.h <= r.y || r.y + r.h <= words.y || words.x + words.w <= r.x ||
+                r.x + r.w <= words.x)
+        << "the words at y " << words.y << " to " << words.y + words.h << ", it at " << r.y
+        << " to " << r.y + r.h;
   }
 }
 

@@ -1083,13 +1083,11 @@ def cross_promo_panel():
     head = s.linear([(0, TEAL_LIGHT), (1, TEAL)])
     s.path(P('M', x, y, 'H', x + w, 'V', band, 'C', x + w * 0.7, band + 40, x + w * 0.3,
              band - 40, x, band, 'Z'), fill=head, clip_path=body)
-    rng = Rng(5)
-    for i in range(9):
-        bx = rng.uniform(40, 820)
-        by = rng.uniform(60, 420)
-        if 120 < bx < 760 and by > 170:
-            continue
-        _block(s, bx, by, rng.uniform(34, 54), BLOCKS[i % len(BLOCKS)])
+    # a few blocks in the margins beside the picture: clear of the title line above it and of
+    # the close button at its top right corner
+    for i, (bx, by, size) in enumerate(((54, 236, 50), (78, 346, 36), (44, 420, 30),
+                                        (792, 282, 44), (812, 384, 32))):
+        _block(s, bx, by, size, (ROSE, SEA, CORAL, SAGE, LILAC)[i])
     s.rect(x + 18, y + 18, w - 36, h - 36, r - 14, fill='none', stroke=TEAL_LIGHT, stroke_width=3,
            opacity=0.8)
     # the frame round the animated picture
