@@ -252,20 +252,28 @@ TEST_F(Stage, TheClockCardSaysHowMuchLater) {
 }
 
 // The 30-line break leaves a speaker's text box and name plate over it, and a wrap-up's break
-// may bring the cross-promotion panel: the break's words stay clear of both and of the pause
+// may bring the cross-promotion panel, which stays up over the next line: the break's words
+// and the panel keep clear of each other, of the text box and its name plate, and of the pause
 // button.
-TEST_F(Stage, TheBreakWordsKeepClearOfTheNamePlateThePromotionPanelAndThePauseButton) {
+TEST_F(Stage, TheBreakWordsAndThePromotionPanelKeepClearOfTheTextBoxAndEachOther) {
   ASSERT_TRUE(play("Emma;Hello;0;L;Dialogue\n"));
-  const Rect words = panel().breakText->object().worldRect();
-  for (const char* path : {"TextBox/NamePlate", "TextBox", "CrossPromo", "HUD/PauseButton"}) {
-    SCOPED_TRACE(path);
-    const Object* o = d.rt().find(std::string("Canvas/GamePlayPanel/") + path);
-    ASSERT_NE(o, nullptr);
-    const Rect r = o->worldRect();
-    EXPECT_TRUE(words.y + words.h <= r.y || r.y + r.h <= words.y || words.x + words.w <= r.x ||
-                r.x + r.w <= words.x)
-        << "the words at y " << words.y << " to " << words.y + words.h << ", it at " << r.y
-        << " to " << r.y + r.h;
+  const std::pair<const char*, const char*> pairs[] = {
+      {"BreakOverlay/BreakText", "TextBox/NamePlate"},
+      {"BreakOverlay/BreakText", "TextBox"},
+      {"BreakOverlay/BreakText", "CrossPromo"},
+      {"BreakOverlay/BreakText", "HUD/PauseButton"},
+      {"CrossPromo", "TextBox/NamePlate"},
+      {"CrossPromo", "TextBox"},
+      {"CrossPromo", "HUD/PauseButton"}};
+  for (const auto& [a, b] : pairs) {
+    SCOPED_TRACE(std::string(a) + " and " + b);
+    const Object* oa = d.rt().find(std::string("Canvas/GamePlayPanel/") + a);
+    const Object* ob = d.rt().find(std::string("Canvas/GamePlayPanel/") + b);
+    ASSERT_NE(oa, nullptr);
+    ASSERT_NE(ob, nullptr);
+    const Rect p = oa->worldRect(), q = ob->worldRect();
+    EXPECT_TRUE(p.y + p.h <= q.y || q.y + q.h <= p.y || p.x + p.w <= q.x || q.x + q.w <= p.x)
+        << "y " << p.y << " to " << p.y + p.h << " and " << q.y << " to " << q.y + q.h;
   }
 }
 
