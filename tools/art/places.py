@@ -107,6 +107,11 @@ def pub_tone(c):
     return multiply(c, '#c9ab96')
 
 
+def shed_night_tone(c):
+    """A plank shed at night under its two lamps: darker than the pub's deep woods need."""
+    return multiply(c, '#a88e80')
+
+
 def evening_tone(c):
     """A cosy room by lamplight at dusk."""
     return multiply(c, '#e3c8b4')
@@ -2460,8 +2465,9 @@ def tool_wall(svg, x, y, w, h):
     b.flush()
 
 
-def boatyard(svg):
-    """11: Mark's boatyard workshop, day: the doors open on the harbour, a boat on trestles."""
+def boatyard(svg, night=False):
+    """11 and 21: Mark's boatyard workshop, day and night: the doors open on the harbour, a
+    boat on trestles. By night the lamps light the shed and the harbour outside is dark."""
     rng = Rng(11)
     plank_wall(svg, mix(P.WOOD, P.CREAM, 0.45))
     # roof trusses
@@ -2473,14 +2479,22 @@ def boatyard(svg):
     b.flush()
     floor(svg, mix(STONE, P.WOOD, 0.25), 'planks', skirting=P.WOOD_DARK)
     # the big doors open on the harbour
+    tod = 'night' if night else 'day'
+
     def view(svg_, x, y, w, h):
-        sky(svg_, 'day', x, y, w, h * 0.6)
-        clouds(svg_, Rng(111), [(x + w * 0.3, y + h * 0.15, 70), (x + w * 0.75, y + h * 0.3, 50)], 'day')
-        hills(svg_, y + h * 0.52, 30, mix(LEAF, '#bcd8e6', 0.4), 112, x0=x, x1=x + w, bottom=y + h * 0.62, step=200)
-        sea(svg_, 'day', y + h * 0.6, y + h, x, x + w, seed=113)
+        sky(svg_, tod, x, y, w, h * 0.6)
+        if night:
+            stars(svg_, Rng(110), 26, x + 20, y + 20, x + w - 20, y + h * 0.5)
+            moon_crescent(svg_, x + w * 0.7, y + h * 0.14, 38)
+        clouds(svg_, Rng(111), [(x + w * 0.3, y + h * 0.15, 70), (x + w * 0.75, y + h * 0.3, 50)], tod)
+        land = mix(LEAF, '#bcd8e6', 0.4)
+        with svg_.lit():
+            hills(svg_, y + h * 0.52, 30, night_tone(land) if night else land, 112, x0=x, x1=x + w,
+                  bottom=y + h * 0.62, step=200)
+        sea(svg_, tod, y + h * 0.6, y + h, x, x + w, seed=113)
         bb = svg_.batch()
-        boat(bb, x + w * 0.3, y + h * 0.78, 160, P.CORAL, Rng(114), kind='sail')
-        boat(bb, x + w * 0.75, y + h * 0.7, 100, WHITE, Rng(115), kind='fish', flip=True)
+        boat(bb, x + w * 0.3, y + h * 0.78, 160, P.CORAL, Rng(114), kind='sail', night=night)
+        boat(bb, x + w * 0.75, y + h * 0.7, 100, WHITE, Rng(115), kind='fish', flip=True, night=night)
         bb.flush()
         svg_.rect(x, y + h * 0.9, w, h * 0.1, STONE)
     window(svg, 60, 240, 520, 1090, view, frame=P.WOOD_DARK, cols=1, rows=1, sill=False, depth=28)
@@ -2488,7 +2502,8 @@ def boatyard(svg):
     b.add(light(P.TEAL, 0.1), PG([(20, 220), (-140, 160), (-140, 1380), (20, 1340)]))
     b.add(P.TEAL, R(-10, 260, 20, 1060), layer=1)
     b.flush()
-    sunbeam(svg, [(60, 1330), (580, 1330), (1100, 1920), (0, 1920)], 0.2)
+    if not night:
+        sunbeam(svg, [(60, 1330), (580, 1330), (1100, 1920), (0, 1920)], 0.2)
     # a window high up, lamp, oars, lifebuoy
     pendant(svg, 880, 120, 160, P.TEAL_DARK, lit=True, kind='cone', w=130)
     pendant(svg, 1760, 120, 140, P.TEAL_DARK, lit=True, kind='cone', w=130)
@@ -2573,16 +2588,23 @@ def rocks(b, x, base, w, h, col, rng, layer=0):
     b.add(dark(col, 0.2), d(*sh), layer=layer + 1)
 
 
-def beach(svg):
-    """12: the beach and the lighthouse, day."""
+def beach(svg, night=False):
+    """12 and 22: the beach and the lighthouse, day and night. By night the lamp is lit and
+    its beam sweeps over the water; the parasol and the sail are gone."""
     rng = Rng(12)
-    sky(svg, 'day', h=1020)
-    sun(svg, 600, 200, 56, 'day')
-    clouds(svg, Rng(121), [(200, 300, 100), (1000, 180, 80), (1500, 380, 120), (2050, 200, 70)], 'day')
-    sea(svg, 'day', 1000, 1280, seed=122)
-    b = svg.batch()
-    boat(b, 1250, 1020, 70, WHITE, Rng(123), kind='sail')
-    b.flush()
+    tod = 'night' if night else 'day'
+    sky(svg, tod, h=1020)
+    if night:
+        stars(svg, Rng(120), 70, 40, 40, 2120, 760)
+        moon_crescent(svg, 600, 210, 48)
+    else:
+        sun(svg, 600, 200, 56, 'day')
+    clouds(svg, Rng(121), [(200, 300, 100), (1000, 180, 80), (1500, 380, 120), (2050, 200, 70)], tod)
+    sea(svg, tod, 1000, 1280, seed=122, sunx=600 if night else None)   # by night the moon's path
+    if not night:
+        b = svg.batch()
+        boat(b, 1250, 1020, 70, WHITE, Rng(123), kind='sail')
+        b.flush()
     # the point with its lighthouse
     b = svg.batch()
     rocks(b, 1640, 1270, 560, 520, STONE, Rng(124))
@@ -2590,7 +2612,7 @@ def beach(svg):
     rocks(b, 2000, 1280, 260, 260, dark(STONE, 0.05), Rng(126), layer=2)
     b.add(LEAF, d('M', 1720, 790, 'Q', 1900, 720, 2100, 780, 'L', 2100, 820, 'Q', 1900, 780, 1720, 830, 'z'), layer=1)
     b.flush()
-    lighthouse(svg, 1920, 800, 520)
+    lighthouse(svg, 1920, 800, 520, lit=night, beam_len=1100)
     b = svg.batch()
     b.add(WHITE, RR(2010, 700, 120, 100, 8), layer=0)
     b.add(P.CORAL_DARK, PG([(2000, 700), (2070, 650), (2140, 700)]), layer=1)
@@ -2605,25 +2627,26 @@ def beach(svg):
         beach_hut(b, 30 + k * 170, 1160 + k * 4, 150, col, rng, layer=k * 5)
     b.flush()
     b = svg.batch()
-    # a parasol, a towel and a bucket
-    px = 930
-    b.add(WHITE, R(px - 5, 960, 10, 370), layer=0)
-    for k in range(6):
-        x0, x1 = px - 200 + k * 400 / 6, px - 200 + (k + 1) * 400 / 6
-        col = P.CORAL if k % 2 == 0 else WHITE
-        b.add(col, PG([(px, 950), (x0, 1040), (x1, 1040)]), layer=1)
-        b.add(col, d('M', x0, 1038, 'h', x1 - x0, 'a', (x1 - x0) / 2, 14, 0, 0, 1, x0 - x1, 0, 'z'), layer=1)
-    b.add(dark(P.CORAL, 0.2), C(px, 950, 8), layer=2)
-    b.add(P.TEAL, PG([(800, 1340), (1040, 1340), (1060, 1390), (780, 1390)]), layer=1)
-    b.add(WHITE, R(820, 1354, 220, 10) + ' ' + R(816, 1372, 230, 8), layer=2)
-    b.add(P.MUSTARD, PG([(620, 1320), (680, 1320), (670, 1380), (630, 1380)]), layer=1)
-    b.add(P.CORAL, R(616, 1314, 68, 12), layer=2)
+    if not night:   # a parasol, a towel and a bucket: not left out at night
+        px = 930
+        b.add(WHITE, R(px - 5, 960, 10, 370), layer=0)
+        for k in range(6):
+            x0, x1 = px - 200 + k * 400 / 6, px - 200 + (k + 1) * 400 / 6
+            col = P.CORAL if k % 2 == 0 else WHITE
+            b.add(col, PG([(px, 950), (x0, 1040), (x1, 1040)]), layer=1)
+            b.add(col, d('M', x0, 1038, 'h', x1 - x0, 'a', (x1 - x0) / 2, 14, 0, 0, 1, x0 - x1, 0, 'z'), layer=1)
+        b.add(dark(P.CORAL, 0.2), C(px, 950, 8), layer=2)
+        b.add(P.TEAL, PG([(800, 1340), (1040, 1340), (1060, 1390), (780, 1390)]), layer=1)
+        b.add(WHITE, R(820, 1354, 220, 10) + ' ' + R(816, 1372, 230, 8), layer=2)
+        b.add(P.MUSTARD, PG([(620, 1320), (680, 1320), (670, 1380), (630, 1380)]), layer=1)
+        b.add(P.CORAL, R(616, 1314, 68, 12), layer=2)
     for k in range(6):
         tx = 40 + k * 260 + (k % 2) * 60
         for j in range(5):
             b.add(mix(LEAF, SAND, 0.3), leaf_d(tx + j * 8, 1320 + (k % 3) * 30, 70, 7, -30 + j * 15), layer=3)
     b.flush()
-    gulls(svg, [(1300, 500, 26), (1380, 450, 20), (400, 560, 22)])
+    if not night:
+        gulls(svg, [(1300, 500, 26), (1380, 450, 20), (400, 560, 22)])
 
 
 def fountain(b, x, base, w, night=False, layer=0):
@@ -3523,6 +3546,8 @@ BACKGROUNDS = {
     18: lambda: background(lambda s: bedroom(s, True), night_tone),
     19: lambda: background(lambda s: harbour(s, 'storm'), night_tone),
     20: lambda: background(cottage, evening_tone),
+    21: lambda: background(lambda s: boatyard(s, True), shed_night_tone),
+    22: lambda: background(lambda s: beach(s, True), night_tone),
 }
 
 CARDS = {k: (lambda k=k: card(CARD_DRAW[k], CARD_TONES.get(k))) for k in range(1, 16)}
