@@ -112,6 +112,11 @@ def shed_night_tone(c):
     return multiply(c, '#a88e80')
 
 
+def late_tone(c):
+    """A room after midnight under one lamp: dim and a little cool, so the lamp's pool shows."""
+    return multiply(c, '#b8b0c0')
+
+
 def evening_tone(c):
     """A cosy room by lamplight at dusk."""
     return multiply(c, '#e3c8b4')
@@ -1466,15 +1471,17 @@ def kettle(b, x, base, s, col, layer=0):
     b.add(dark(col, 0.3), C(x, base - s * 0.84, s * 0.07), layer=layer + 2)
 
 
-def kitchen(svg):
-    """2: the parents' kitchen, day: a window over the sink, cupboards, the old fridge."""
+def kitchen(svg, night=False):
+    """2 and 23: the parents' kitchen, day and late at night: a window over the sink,
+    cupboards, the old fridge; by night the one lamp over the table is on."""
     rng = Rng(2)
     paper = light(P.SAGE, 0.55)
     wall(svg, paper)
     tiles(svg, 0, 600, 1100, 300, WHITE, light(P.TEAL, 0.55), 56)
     tiles(svg, 1100, 600, 620, 300, WHITE, light(P.TEAL, 0.55), 56)
     floor(svg, light(P.TEAL, 0.62), 'tiles')
-    window(svg, 90, 300, 330, 420, view_town('day', seed=21, sea_at=0.55), cols=2, rows=2, sill=False)
+    window(svg, 90, 300, 330, 420, view_town('night' if night else 'day', seed=21, sea_at=0.55), cols=2, rows=2,
+           sill=False)
     b = svg.batch()
     # a cafe curtain and herbs on the sill
     b.add(light(P.CORAL, 0.45), R(70, 520, 370, 210), layer=1)
@@ -1538,7 +1545,7 @@ def kitchen(svg):
     b.add(light(P.ROSE, 0.3), R(1960, 880, 80, 100), layer=4)
     b.flush()
     big_plant(svg, 1790, FLOOR, 110, P.CORAL_DARK, 23, kind='tall', tall=1.4)
-    pendant(svg, 1620, 0, 220, P.MUSTARD, lit=False, kind='dome', w=180)
+    pendant(svg, 1620, 0, 220, P.MUSTARD, lit=night, kind='dome', w=180)
     pendant(svg, 400, 0, 120, P.TEAL, lit=False, kind='cone', w=120)
     b = svg.batch()
     # the kitchen table in front, with a jug of flowers
@@ -1556,7 +1563,8 @@ def kitchen(svg):
     chair_side(b, 1170, 1520, 1.0, P.CREAM, 1, layer=3)
     chair_side(b, 2030, 1520, 1.0, P.CREAM, -1, layer=3)
     b.flush()
-    sunbeam(svg, [(90, 720), (420, 720), (1000, 1920), (300, 1920)], 0.14)
+    if not night:
+        sunbeam(svg, [(90, 720), (420, 720), (1000, 1920), (300, 1920)], 0.14)
 
 
 def chair_side(b, x, base, s, col, facing=1, layer=0):
@@ -1581,14 +1589,16 @@ def cake(b, x, base, w, h, col, layer=0, slice_=False):
         b.add(P.CORAL_DARK, C(x + w * (0.2 + 0.3 * k), base - h - 14, 8), layer=layer + 2)
 
 
-def cafe(svg):
-    """3: the Blue Kettle, inside, day: the front window on the harbour, the counter of cakes."""
+def cafe(svg, night=False):
+    """3 and 24: the Blue Kettle, inside, by day and after closing: the front window on the
+    harbour (by night its blind is down), the counter of cakes."""
     rng = Rng(3)
     blue = light(P.SEA, 0.5)
     wall(svg, blue, wainscot=(P.CREAM, 860))
     floor(svg, mix(P.WOOD, P.CREAM, 0.2), 'planks')
     # the front window with the kettle painted on the glass
-    window(svg, 60, 250, 520, 640, view_town('day', seed=31, sea_at=0.5), cols=3, rows=1, frame=WHITE, depth=26)
+    window(svg, 60, 250, 520, 640, view_town('night' if night else 'day', seed=31, sea_at=0.5), cols=3, rows=1,
+           frame=WHITE, depth=26)
     b = svg.batch()
     kx, ky = 320, 520
     b.add(WHITE, d('M', kx - 70, ky + 60, 'Q', kx - 90, ky - 20, kx - 40, ky - 40, 'L', kx + 40, ky - 40, 'Q', kx + 90, ky - 20, kx + 70, ky + 60, 'z'), 0.8)
@@ -1603,6 +1613,17 @@ def cafe(svg):
         b.add(P.CORAL if k % 2 == 0 else WHITE, R(60 + k * 65, 250, 65, 60), layer=0)
         b.add(P.CORAL if k % 2 == 0 else WHITE, C(92.5 + k * 65, 310, 32.5), layer=0)
     b.flush()
+    if night:   # closed: the roller blind down to the last pane's foot, its cord and ring
+        b = svg.batch()
+        linen = mix(P.CREAM, P.MUSTARD, 0.12)
+        b.add(linen, R(86, 276, 468, 500), layer=0)
+        for k in range(1, 6):
+            b.add(dark(linen, 0.06), R(86, 276 + k * 84, 468, 6), layer=1)
+        b.add(P.WOOD, RR(78, 770, 484, 18, 6), layer=2)
+        b.add(dark(P.WOOD, 0.2), R(424, 788, 3, 60), layer=2)
+        b.add(dark(P.WOOD, 0.2), C(425.5, 856, 9), layer=2)
+        b.add(P.WOOD, RR(70, 262, 500, 22, 8), layer=3)
+        b.flush()
     # bench under the window, a small table
     b = svg.batch()
     b.add(P.WOOD, RR(40, 1040, 560, 40, 8), layer=1)
@@ -3546,6 +3567,8 @@ BACKGROUNDS = {
     18: lambda: background(lambda s: bedroom(s, True), night_tone),
     19: lambda: background(lambda s: harbour(s, 'storm'), night_tone),
     20: lambda: background(cottage, evening_tone),
+    23: lambda: background(lambda s: kitchen(s, True), late_tone),
+    24: lambda: background(lambda s: cafe(s, True), pub_tone),
     21: lambda: background(lambda s: boatyard(s, True), shed_night_tone),
     22: lambda: background(lambda s: beach(s, True), night_tone),
 }
