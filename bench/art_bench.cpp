@@ -30,7 +30,7 @@ void rasterize(benchmark::State& state, const std::string& sprite, int w, int h)
 void BM_Background(benchmark::State& state) {
   rasterize(state, "Backgrounds/" + std::to_string(state.range(0)), 2160, 1920);
 }
-BENCHMARK(BM_Background)->DenseRange(1, 24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Background)->DenseRange(1, 27)->Unit(benchmark::kMillisecond);
 
 void BM_Figure(benchmark::State& state) {
   static const char* figures[] = {"Dresses/Kate/6", "Dresses/Mother/3", "Dresses/Mike/1",

@@ -2132,8 +2132,9 @@ def pub(svg):
     glow(svg, 1600, 820, 700, 220, GLOW, 0.25)
 
 
-def clinic(svg):
-    """8: the town clinic, Michael's consulting room, day."""
+def clinic(svg, night=False, lights=True):
+    """8, 25 and 27: the town clinic, Michael's consulting room, by day, by night with every
+    light on, and by night with the power out (the storm)."""
     rng = Rng(8)
     mint = light(P.SAGE, 0.62)
     wall(svg, mint)
@@ -2143,12 +2144,15 @@ def clinic(svg):
     # ceiling lights
     for x in (520, 1640):
         svg.path(RR(x - 220, 0, 440, 40, 10), WHITE)
+        if not lights:
+            svg.path(RR(x - 200, 10, 400, 22, 8), light(STONE, 0.4))
+            continue
         with svg.lit():
             svg.path(RR(x - 200, 10, 400, 22, 8), '#fffbe9')
         glow(svg, x, 40, 500, 160, '#fffbe9', 0.5)
     # left half: window with a half-raised blind, a tall plant
     def view(svg_, x, y, w, h):
-        view_town('day', seed=81, sea_at=0.6)(svg_, x, y, w, h)
+        view_town('night' if night else 'day', seed=81, sea_at=0.6)(svg_, x, y, w, h)
         bb = svg_.batch()
         for k in range(13):
             bb.add(WHITE, R(x, y + k * 20, w, 15), 0.92)
@@ -2609,20 +2613,24 @@ def rocks(b, x, base, w, h, col, rng, layer=0):
     b.add(dark(col, 0.2), d(*sh), layer=layer + 1)
 
 
-def beach(svg, night=False):
-    """12 and 22: the beach and the lighthouse, day and night. By night the lamp is lit and
-    its beam sweeps over the water; the parasol and the sail are gone."""
+def beach(svg, night=False, tod=None):
+    """12, 22 and 26: the beach and the lighthouse, by day, by night and at sunset. By night
+    the lamp is lit and its beam sweeps over the water; the parasol and the sail are gone
+    after the day."""
     rng = Rng(12)
-    tod = 'night' if night else 'day'
+    tod = tod or ('night' if night else 'day')
+    late = tod != 'day'
     sky(svg, tod, h=1020)
     if night:
         stars(svg, Rng(120), 70, 40, 40, 2120, 760)
         moon_crescent(svg, 600, 210, 48)
+    elif tod == 'sunset':
+        sun(svg, 600, 930, 70, 'sunset')
     else:
         sun(svg, 600, 200, 56, 'day')
     clouds(svg, Rng(121), [(200, 300, 100), (1000, 180, 80), (1500, 380, 120), (2050, 200, 70)], tod)
-    sea(svg, tod, 1000, 1280, seed=122, sunx=600 if night else None)   # by night the moon's path
-    if not night:
+    sea(svg, tod, 1000, 1280, seed=122, sunx=600 if late else None)   # the low sun's or moon's path
+    if not late:
         b = svg.batch()
         boat(b, 1250, 1020, 70, WHITE, Rng(123), kind='sail')
         b.flush()
@@ -2648,7 +2656,7 @@ def beach(svg, night=False):
         beach_hut(b, 30 + k * 170, 1160 + k * 4, 150, col, rng, layer=k * 5)
     b.flush()
     b = svg.batch()
-    if not night:   # a parasol, a towel and a bucket: not left out at night
+    if not late:   # a parasol, a towel and a bucket: packed away by evening
         px = 930
         b.add(WHITE, R(px - 5, 960, 10, 370), layer=0)
         for k in range(6):
@@ -2667,7 +2675,7 @@ def beach(svg, night=False):
             b.add(mix(LEAF, SAND, 0.3), leaf_d(tx + j * 8, 1320 + (k % 3) * 30, 70, 7, -30 + j * 15), layer=3)
     b.flush()
     if not night:
-        gulls(svg, [(1300, 500, 26), (1380, 450, 20), (400, 560, 22)])
+        gulls(svg, [(1300, 500, 26), (1380, 450, 20), (400, 560, 22)], col=P.INK if not late else '#5a3a5e')
 
 
 def fountain(b, x, base, w, night=False, layer=0):
@@ -3569,6 +3577,9 @@ BACKGROUNDS = {
     20: lambda: background(cottage, evening_tone),
     23: lambda: background(lambda s: kitchen(s, True), late_tone),
     24: lambda: background(lambda s: cafe(s, True), pub_tone),
+    25: lambda: background(lambda s: clinic(s, True)),
+    26: lambda: background(lambda s: beach(s, tod='sunset'), dusk_tone),
+    27: lambda: background(lambda s: clinic(s, True, lights=False), night_tone),
     21: lambda: background(lambda s: boatyard(s, True), shed_night_tone),
     22: lambda: background(lambda s: beach(s, True), night_tone),
 }
