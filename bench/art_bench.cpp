@@ -54,12 +54,12 @@ std::vector<int> backgroundNumbers() {
 void BM_Figure(benchmark::State& state) {
   static const char* figures[] = {"Dresses/Kate/6", "Dresses/Mother/3", "Dresses/Mike/1",
                                   "Dresses/Sophie/1"};
-  rasterize(state, figures[state.range(0)], 810, 1620);
+  rasterize(state, figures[state.range(0)], 936, 1872);
 }
 BENCHMARK(BM_Figure)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_Face(benchmark::State& state) {
-  rasterize(state, "Expressions/Kate/6", 324, 324);
+  rasterize(state, "Expressions/Kate/6", 374, 374);
 }
 BENCHMARK(BM_Face)->Unit(benchmark::kMillisecond);
 

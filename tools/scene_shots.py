@@ -391,10 +391,13 @@ def main():
     # Processes, not threads: the contact sheet's PNG decoding is pure Python.
     with concurrent.futures.ProcessPoolExecutor(max_workers=a.jobs) as pool:
         for name, shots, missed, sheet in pool.map(one, [(r, a, answers) for r in runs]):
-            print('%s: %d shots%s%s' % (
+            # A scene whose shown picture is not the one its line names, said aloud too.
+            wrong = ['line %d shows %s' % (line, label[2:].replace('-NOT-', ' instead of '))
+                     for line, label, _ in shots if '-NOT-' in label]
+            print('%s: %d shots%s%s%s' % (
                 name, len(shots), '' if a.no_sheet else ', sheet ' + sheet,
                 '; background lines not on this path: %s' % ', '.join(map(str, missed))
-                if missed else ''))
+                if missed else '', '; WRONG BACKGROUND: %s' % ', '.join(wrong) if wrong else ''))
 
 
 if __name__ == '__main__':

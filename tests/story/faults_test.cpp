@@ -57,8 +57,10 @@ TEST_F(Faults, WhileThePanelIsUpTapsPlayNothingBehindIt) {
   d.advance(4.7);  // the break has continued; the panel is still up
   ASSERT_TRUE(showing(panel().CrossPromoAd));
   finishTyping();
-  for (int i = 0; i < 2; ++i) {  // on the panel, off its buttons
-    d.tap({540, 1250});
+  // On the panel, below its play button.
+  const Rect promo = panel().CrossPromoAd->worldRect();
+  for (int i = 0; i < 2; ++i) {
+    d.tap({promo.x + promo.w / 2, promo.y + promo.h * 0.92f});
     d.frame();
     d.frame();
   }

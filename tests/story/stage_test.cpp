@@ -68,6 +68,30 @@ TEST_F(Stage, ASpeakerStandsAloneOnTheSideTheLineNamesAndTheBackgroundPans) {
   EXPECT_EQ(panel().current_box->sprite(), "Ui/SpeechBox");  // the stage and the tail stay
 }
 
+// The body and face pictures share one geometry (docs/assets.md): a 900 x 1800 body, its face
+// at x 270 to 630, y 80 to 440; the legs of tools/art/cast.py part at y 942 and bend at 1312.
+TEST_F(Stage, EveryFigureWearsItsFaceOnItsHeadAndTheTextBoxCutsItAcrossTheThighs) {
+  ASSERT_TRUE(play("Emma;Hello;0;L;Dialogue\n"));
+  const float boxTop = panel().current_box->object().worldRect().y;
+  for (const char* name : {"Michael", "Mark", "Emma", "Kate", "Dad", "Mom", "Andrew", "Sam",
+                           "Sophie", "Bartender", "Caleb"}) {
+    SCOPED_TRACE(name);
+    Object* f = d.rt().find(std::string("Canvas/GamePlayPanel/Characters/") + name);
+    ASSERT_NE(f, nullptr);
+    const Rect body = f->findChild("Body")->worldRect(), face = f->findChild("Face")->worldRect();
+    const float k = body.w / 900;
+    EXPECT_NEAR(body.h, 1800 * k, 1);
+    EXPECT_NEAR(face.x, body.x + 270 * k, 1);
+    EXPECT_NEAR(face.y, body.y + 80 * k, 1);
+    EXPECT_NEAR(face.w, 360 * k, 1);
+    EXPECT_NEAR(face.h, 360 * k, 1);
+    // Clear of the hips and of the knees: a cut at a joint looks like an amputation.
+    const float cut = (boxTop - body.y) / k;
+    EXPECT_GT(cut, 942 + 60);
+    EXPECT_LT(cut, 1312 - 80);
+  }
+}
+
 TEST_F(Stage, TheFaceStartsAtOneAndTakesTheLinesExpressionHalfASecondLater) {
   ASSERT_TRUE(
       play("Emma;One;4;L;Dialogue\n"
@@ -224,6 +248,32 @@ TEST_F(Stage, TheClockCardSaysHowMuchLater) {
     EXPECT_FALSE(showing(panel().clockAnimation));
     EXPECT_EQ(dm().lineNum, 2);
     goHome();
+  }
+}
+
+// The 30-line break leaves a speaker's text box and name plate over it, and a wrap-up's break
+// may bring the cross-promotion panel, which stays up over the next line: the break's words
+// and the panel keep clear of each other, of the text box and its name plate, and of the pause
+// button.
+TEST_F(Stage, TheBreakWordsAndThePromotionPanelKeepClearOfTheTextBoxAndEachOther) {
+  ASSERT_TRUE(play("Emma;Hello;0;L;Dialogue\n"));
+  const std::pair<const char*, const char*> pairs[] = {
+      {"BreakOverlay/BreakText", "TextBox/NamePlate"},
+      {"BreakOverlay/BreakText", "TextBox"},
+      {"BreakOverlay/BreakText", "CrossPromo"},
+      {"BreakOverlay/BreakText", "HUD/PauseButton"},
+      {"CrossPromo", "TextBox/NamePlate"},
+      {"CrossPromo", "TextBox"},
+      {"CrossPromo", "HUD/PauseButton"}};
+  for (const auto& [a, b] : pairs) {
+    SCOPED_TRACE(std::string(a) + " and " + b);
+    const Object* oa = d.rt().find(std::string("Canvas/GamePlayPanel/") + a);
+    const Object* ob = d.rt().find(std::string("Canvas/GamePlayPanel/") + b);
+    ASSERT_NE(oa, nullptr);
+    ASSERT_NE(ob, nullptr);
+    const Rect p = oa->worldRect(), q = ob->worldRect();
+    EXPECT_TRUE(p.y + p.h <= q.y || q.y + q.h <= p.y || p.x + p.w <= q.x || q.x + q.w <= p.x)
+        << "y " << p.y << " to " << p.y + p.h << " and " << q.y << " to " << q.y + q.h;
   }
 }
 

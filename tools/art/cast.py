@@ -3201,8 +3201,10 @@ def cake(svg, x, y, k, sponge, cream, top):
     svg.circle(x, y - 16 * k, 14 * k, top)
 
 
-def social_cakes():
-    svg = Svg(PW, PH, 'psc')
+def social_sketch():
+    """9: the café's post of Kate's drawing: the Blue Kettle on its napkin, the crooked sign
+    over the door and the lighthouse on the point above it, under a heart counter."""
+    svg = Svg(PW, PH, 'psk')
     svg.rect(0, 0, PW, PH, P.WHITE)
     status_bar(svg, True)
     # the café's name and its round picture
@@ -3211,15 +3213,56 @@ def social_cakes():
     svg.path(taper([(98, 136), (114, 124), (118, 112)], 6), P.WHITE)
     svg.rect(138, 112, 180, 20, P.INK, 10, 0.8)
     svg.rect(138, 144, 110, 12, P.INK, 6, 0.35)
-    # the photo: cakes on the café's counter
+    # the photo: a paper napkin on the café's counter, the drawing on it
     y0 = 200
-    svg.rect(0, y0, PW, 560, mix(P.CREAM, P.ROSE, 0.3))
-    svg.rect(0, y0 + 380, PW, 180, P.WOOD)
-    svg.rect(0, y0 + 380, PW, 16, P.WOOD_DARK)
-    for x, y, k, sp, cr, tp in ((150, y0 + 290, 1.2, P.WOOD, P.WHITE, P.CORAL_DARK), (420, y0 + 260, 1.5, mix(P.ROSE, P.CORAL, 0.4), P.WHITE, P.CORAL_DARK),
-                                (290, y0 + 380, 0.9, P.MUSTARD, P.CREAM, P.SAGE)):
-        svg.ellipse(x, y + 96 * k, 100 * k, 18 * k, P.WHITE)
-        cake(svg, x, y, k, sp, cr, tp)
+    svg.rect(0, y0, PW, 560, P.WOOD)
+    for i in range(4):
+        svg.rect(0, y0 + 60 + i * 140, PW, 5, dark(P.WOOD, 0.15), 0, 0.6)
+    ink = mix(P.INK, P.NAVY, 0.35)
+    svg.open('rotate(-4 300 480)')
+    svg.rect(76, y0 + 34, 456, 500, P.INK, 8, 0.18)
+    svg.rect(66, y0 + 24, 456, 500, mix(P.CREAM, P.WHITE, 0.55), 8)
+    for i in range(12):   # the napkin's pressed edge
+        svg.circle(84 + i * 38, y0 + 42, 4, P.CREAM)
+        svg.circle(84 + i * 38, y0 + 506, 4, P.CREAM)
+    # the point and the lighthouse, top right
+    svg.line(curve([(300, 400), (380, 356), (450, 330), (500, 336)]), ink, 4)
+    svg.path(poly([(420, 336), (452, 336), (444, 262), (428, 262)]), mix(P.CORAL, P.WHITE, 0.45))
+    svg.line(poly([(420, 336), (452, 336), (444, 262), (428, 262)]), ink, 4)
+    svg.line('M422 312L450 312M425 288L447 288', ink, 3)
+    svg.line(poly([(426, 262), (446, 262), (446, 244), (426, 244)]), ink, 4)
+    svg.line('M422 244L436 228L450 244', ink, 4)
+    for dx in (-1, 1):   # its light
+        svg.line('M%s 252L%s 240' % (n(436 + dx * 20), n(436 + dx * 48)), P.MUSTARD, 4)
+    # the sea line and two gulls
+    svg.line(curve([(100, 420), (170, 414), (240, 420), (300, 414)]), ink, 3, 0.7)
+    svg.line('M150 300q12 -12 24 0q12 -12 24 0M230 270q9 -9 18 0q9 -9 18 0', ink, 3)
+    # the Blue Kettle: a narrow blue front, its striped awning, the door and the crooked sign
+    svg.path(poly([(150, 664), (330, 664), (330, 436), (240, 390), (150, 436)]), mix(P.SEA, P.WHITE, 0.45))
+    svg.line(poly([(150, 664), (330, 664), (330, 436), (240, 390), (150, 436)]), ink, 5)
+    for i in range(5):
+        x = 150 + i * 36
+        svg.path(poly([(x, 540), (x + 36, 540), (x + 36, 568), (x, 568)]),
+                 mix(P.CORAL, P.WHITE, 0.35) if i % 2 == 0 else mix(P.CREAM, P.WHITE, 0.5))
+    svg.line('M140 540H340L330 572H150Z', ink, 4)
+    svg.line(poly([(172, 450), (232, 450), (232, 510), (172, 510)]), ink, 4)
+    svg.line(poly([(252, 450), (310, 450), (310, 510), (252, 510)]), ink, 4)
+    svg.line('M202 450V510M281 450V510', ink, 3)
+    svg.line(poly([(206, 664), (206, 598), (256, 598), (256, 664)]), ink, 4)
+    svg.circle(246, 632, 4, ink)
+    svg.open('rotate(-9 240 414)')
+    svg.rect(196, 402, 88, 26, mix(P.CREAM, P.WHITE, 0.3), 4)
+    svg.line(poly([(196, 402), (284, 402), (284, 428), (196, 428)]), ink, 4)
+    svg.line('M210 415H270', ink, 3, 0.8)
+    svg.close()
+    svg.line('M100 664H500', ink, 4)
+    # her little bird in the corner, the way she signs
+    svg.line('M452 652l-16 -22', P.WOOD_DARK, 7)   # the wren's cocked tail
+    svg.ellipse(466, 652, 20, 13, P.WOOD_DARK)
+    svg.circle(482, 642, 9, P.WOOD_DARK)
+    svg.circle(484, 640, 2.5, P.WHITE)
+    svg.line('M490 643l9 2', ink, 3)
+    svg.close()
     # the counter under the photo: a heart and its count
     heart(svg, 70, 820, 30, P.CORAL)
     svg.rect(116, 806, 90, 28, P.CORAL, 14, 0.85)
@@ -3338,7 +3381,7 @@ def photo_lanterns():
 def phone_screens():
     return [(1, call_screen('Mother', P.CORAL)), (2, call_screen('Mike', P.SEA)), (3, call_screen('Mark', P.TEAL)),
             (4, chat_emma()), (5, chat_mark()), (6, chat_mike()), (7, photo_selfie()), (8, email_notice()),
-            (9, social_cakes()), (10, calendar()), (11, news_seafront()), (12, photo_lanterns())]
+            (9, social_sketch()), (10, calendar()), (11, news_seafront()), (12, photo_lanterns())]
 
 
 # ---------------------------------------------------------------------------------------------

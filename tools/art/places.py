@@ -107,6 +107,16 @@ def pub_tone(c):
     return multiply(c, '#c9ab96')
 
 
+def shed_night_tone(c):
+    """A plank shed at night under its two lamps: darker than the pub's deep woods need."""
+    return multiply(c, '#a88e80')
+
+
+def late_tone(c):
+    """A room after midnight under one lamp: dim and a little cool, so the lamp's pool shows."""
+    return multiply(c, '#b8b0c0')
+
+
 def evening_tone(c):
     """A cosy room by lamplight at dusk."""
     return multiply(c, '#e3c8b4')
@@ -1461,15 +1471,17 @@ def kettle(b, x, base, s, col, layer=0):
     b.add(dark(col, 0.3), C(x, base - s * 0.84, s * 0.07), layer=layer + 2)
 
 
-def kitchen(svg):
-    """2: the parents' kitchen, day: a window over the sink, cupboards, the old fridge."""
+def kitchen(svg, night=False):
+    """2 and 23: the parents' kitchen, day and late at night: a window over the sink,
+    cupboards, the old fridge; by night the one lamp over the table is on."""
     rng = Rng(2)
     paper = light(P.SAGE, 0.55)
     wall(svg, paper)
     tiles(svg, 0, 600, 1100, 300, WHITE, light(P.TEAL, 0.55), 56)
     tiles(svg, 1100, 600, 620, 300, WHITE, light(P.TEAL, 0.55), 56)
     floor(svg, light(P.TEAL, 0.62), 'tiles')
-    window(svg, 90, 300, 330, 420, view_town('day', seed=21, sea_at=0.55), cols=2, rows=2, sill=False)
+    window(svg, 90, 300, 330, 420, view_town('night' if night else 'day', seed=21, sea_at=0.55), cols=2, rows=2,
+           sill=False)
     b = svg.batch()
     # a cafe curtain and herbs on the sill
     b.add(light(P.CORAL, 0.45), R(70, 520, 370, 210), layer=1)
@@ -1533,7 +1545,7 @@ def kitchen(svg):
     b.add(light(P.ROSE, 0.3), R(1960, 880, 80, 100), layer=4)
     b.flush()
     big_plant(svg, 1790, FLOOR, 110, P.CORAL_DARK, 23, kind='tall', tall=1.4)
-    pendant(svg, 1620, 0, 220, P.MUSTARD, lit=False, kind='dome', w=180)
+    pendant(svg, 1620, 0, 220, P.MUSTARD, lit=night, kind='dome', w=180)
     pendant(svg, 400, 0, 120, P.TEAL, lit=False, kind='cone', w=120)
     b = svg.batch()
     # the kitchen table in front, with a jug of flowers
@@ -1551,7 +1563,8 @@ def kitchen(svg):
     chair_side(b, 1170, 1520, 1.0, P.CREAM, 1, layer=3)
     chair_side(b, 2030, 1520, 1.0, P.CREAM, -1, layer=3)
     b.flush()
-    sunbeam(svg, [(90, 720), (420, 720), (1000, 1920), (300, 1920)], 0.14)
+    if not night:
+        sunbeam(svg, [(90, 720), (420, 720), (1000, 1920), (300, 1920)], 0.14)
 
 
 def chair_side(b, x, base, s, col, facing=1, layer=0):
@@ -1576,14 +1589,16 @@ def cake(b, x, base, w, h, col, layer=0, slice_=False):
         b.add(P.CORAL_DARK, C(x + w * (0.2 + 0.3 * k), base - h - 14, 8), layer=layer + 2)
 
 
-def cafe(svg):
-    """3: the Blue Kettle, inside, day: the front window on the harbour, the counter of cakes."""
+def cafe(svg, night=False):
+    """3 and 24: the Blue Kettle, inside, by day and after closing: the front window on the
+    harbour (by night its blind is down), the counter of cakes."""
     rng = Rng(3)
     blue = light(P.SEA, 0.5)
     wall(svg, blue, wainscot=(P.CREAM, 860))
     floor(svg, mix(P.WOOD, P.CREAM, 0.2), 'planks')
     # the front window with the kettle painted on the glass
-    window(svg, 60, 250, 520, 640, view_town('day', seed=31, sea_at=0.5), cols=3, rows=1, frame=WHITE, depth=26)
+    window(svg, 60, 250, 520, 640, view_town('night' if night else 'day', seed=31, sea_at=0.5), cols=3, rows=1,
+           frame=WHITE, depth=26)
     b = svg.batch()
     kx, ky = 320, 520
     b.add(WHITE, d('M', kx - 70, ky + 60, 'Q', kx - 90, ky - 20, kx - 40, ky - 40, 'L', kx + 40, ky - 40, 'Q', kx + 90, ky - 20, kx + 70, ky + 60, 'z'), 0.8)
@@ -1598,6 +1613,17 @@ def cafe(svg):
         b.add(P.CORAL if k % 2 == 0 else WHITE, R(60 + k * 65, 250, 65, 60), layer=0)
         b.add(P.CORAL if k % 2 == 0 else WHITE, C(92.5 + k * 65, 310, 32.5), layer=0)
     b.flush()
+    if night:   # closed: the roller blind down to the last pane's foot, its cord and ring
+        b = svg.batch()
+        linen = mix(P.CREAM, P.MUSTARD, 0.12)
+        b.add(linen, R(86, 276, 468, 500), layer=0)
+        for k in range(1, 6):
+            b.add(dark(linen, 0.06), R(86, 276 + k * 84, 468, 6), layer=1)
+        b.add(P.WOOD, RR(78, 770, 484, 18, 6), layer=2)
+        b.add(dark(P.WOOD, 0.2), R(424, 788, 3, 60), layer=2)
+        b.add(dark(P.WOOD, 0.2), C(425.5, 856, 9), layer=2)
+        b.add(P.WOOD, RR(70, 262, 500, 22, 8), layer=3)
+        b.flush()
     # bench under the window, a small table
     b = svg.batch()
     b.add(P.WOOD, RR(40, 1040, 560, 40, 8), layer=1)
@@ -2106,8 +2132,9 @@ def pub(svg):
     glow(svg, 1600, 820, 700, 220, GLOW, 0.25)
 
 
-def clinic(svg):
-    """8: the town clinic, Michael's consulting room, day."""
+def clinic(svg, night=False, lights=True):
+    """8, 25 and 27: the town clinic, Michael's consulting room, by day, by night with every
+    light on, and by night with the power out (the storm)."""
     rng = Rng(8)
     mint = light(P.SAGE, 0.62)
     wall(svg, mint)
@@ -2117,12 +2144,15 @@ def clinic(svg):
     # ceiling lights
     for x in (520, 1640):
         svg.path(RR(x - 220, 0, 440, 40, 10), WHITE)
+        if not lights:
+            svg.path(RR(x - 200, 10, 400, 22, 8), light(STONE, 0.4))
+            continue
         with svg.lit():
             svg.path(RR(x - 200, 10, 400, 22, 8), '#fffbe9')
         glow(svg, x, 40, 500, 160, '#fffbe9', 0.5)
     # left half: window with a half-raised blind, a tall plant
     def view(svg_, x, y, w, h):
-        view_town('day', seed=81, sea_at=0.6)(svg_, x, y, w, h)
+        view_town('night' if night else 'day', seed=81, sea_at=0.6)(svg_, x, y, w, h)
         bb = svg_.batch()
         for k in range(13):
             bb.add(WHITE, R(x, y + k * 20, w, 15), 0.92)
@@ -2460,8 +2490,9 @@ def tool_wall(svg, x, y, w, h):
     b.flush()
 
 
-def boatyard(svg):
-    """11: Mark's boatyard workshop, day: the doors open on the harbour, a boat on trestles."""
+def boatyard(svg, night=False):
+    """11 and 21: Mark's boatyard workshop, day and night: the doors open on the harbour, a
+    boat on trestles. By night the lamps light the shed and the harbour outside is dark."""
     rng = Rng(11)
     plank_wall(svg, mix(P.WOOD, P.CREAM, 0.45))
     # roof trusses
@@ -2473,14 +2504,22 @@ def boatyard(svg):
     b.flush()
     floor(svg, mix(STONE, P.WOOD, 0.25), 'planks', skirting=P.WOOD_DARK)
     # the big doors open on the harbour
+    tod = 'night' if night else 'day'
+
     def view(svg_, x, y, w, h):
-        sky(svg_, 'day', x, y, w, h * 0.6)
-        clouds(svg_, Rng(111), [(x + w * 0.3, y + h * 0.15, 70), (x + w * 0.75, y + h * 0.3, 50)], 'day')
-        hills(svg_, y + h * 0.52, 30, mix(LEAF, '#bcd8e6', 0.4), 112, x0=x, x1=x + w, bottom=y + h * 0.62, step=200)
-        sea(svg_, 'day', y + h * 0.6, y + h, x, x + w, seed=113)
+        sky(svg_, tod, x, y, w, h * 0.6)
+        if night:
+            stars(svg_, Rng(110), 26, x + 20, y + 20, x + w - 20, y + h * 0.5)
+            moon_crescent(svg_, x + w * 0.7, y + h * 0.14, 38)
+        clouds(svg_, Rng(111), [(x + w * 0.3, y + h * 0.15, 70), (x + w * 0.75, y + h * 0.3, 50)], tod)
+        land = mix(LEAF, '#bcd8e6', 0.4)
+        with svg_.lit():
+            hills(svg_, y + h * 0.52, 30, night_tone(land) if night else land, 112, x0=x, x1=x + w,
+                  bottom=y + h * 0.62, step=200)
+        sea(svg_, tod, y + h * 0.6, y + h, x, x + w, seed=113)
         bb = svg_.batch()
-        boat(bb, x + w * 0.3, y + h * 0.78, 160, P.CORAL, Rng(114), kind='sail')
-        boat(bb, x + w * 0.75, y + h * 0.7, 100, WHITE, Rng(115), kind='fish', flip=True)
+        boat(bb, x + w * 0.3, y + h * 0.78, 160, P.CORAL, Rng(114), kind='sail', night=night)
+        boat(bb, x + w * 0.75, y + h * 0.7, 100, WHITE, Rng(115), kind='fish', flip=True, night=night)
         bb.flush()
         svg_.rect(x, y + h * 0.9, w, h * 0.1, STONE)
     window(svg, 60, 240, 520, 1090, view, frame=P.WOOD_DARK, cols=1, rows=1, sill=False, depth=28)
@@ -2488,7 +2527,8 @@ def boatyard(svg):
     b.add(light(P.TEAL, 0.1), PG([(20, 220), (-140, 160), (-140, 1380), (20, 1340)]))
     b.add(P.TEAL, R(-10, 260, 20, 1060), layer=1)
     b.flush()
-    sunbeam(svg, [(60, 1330), (580, 1330), (1100, 1920), (0, 1920)], 0.2)
+    if not night:
+        sunbeam(svg, [(60, 1330), (580, 1330), (1100, 1920), (0, 1920)], 0.2)
     # a window high up, lamp, oars, lifebuoy
     pendant(svg, 880, 120, 160, P.TEAL_DARK, lit=True, kind='cone', w=130)
     pendant(svg, 1760, 120, 140, P.TEAL_DARK, lit=True, kind='cone', w=130)
@@ -2573,16 +2613,27 @@ def rocks(b, x, base, w, h, col, rng, layer=0):
     b.add(dark(col, 0.2), d(*sh), layer=layer + 1)
 
 
-def beach(svg):
-    """12: the beach and the lighthouse, day."""
+def beach(svg, night=False, tod=None):
+    """12, 22 and 26: the beach and the lighthouse, by day, by night and at sunset. By night
+    the lamp is lit and its beam sweeps over the water; the parasol and the sail are gone
+    after the day."""
     rng = Rng(12)
-    sky(svg, 'day', h=1020)
-    sun(svg, 600, 200, 56, 'day')
-    clouds(svg, Rng(121), [(200, 300, 100), (1000, 180, 80), (1500, 380, 120), (2050, 200, 70)], 'day')
-    sea(svg, 'day', 1000, 1280, seed=122)
-    b = svg.batch()
-    boat(b, 1250, 1020, 70, WHITE, Rng(123), kind='sail')
-    b.flush()
+    tod = tod or ('night' if night else 'day')
+    late = tod != 'day'
+    sky(svg, tod, h=1020)
+    if night:
+        stars(svg, Rng(120), 70, 40, 40, 2120, 760)
+        moon_crescent(svg, 600, 210, 48)
+    elif tod == 'sunset':
+        sun(svg, 600, 930, 70, 'sunset')
+    else:
+        sun(svg, 600, 200, 56, 'day')
+    clouds(svg, Rng(121), [(200, 300, 100), (1000, 180, 80), (1500, 380, 120), (2050, 200, 70)], tod)
+    sea(svg, tod, 1000, 1280, seed=122, sunx=600 if late else None)   # the low sun's or moon's path
+    if not late:
+        b = svg.batch()
+        boat(b, 1250, 1020, 70, WHITE, Rng(123), kind='sail')
+        b.flush()
     # the point with its lighthouse
     b = svg.batch()
     rocks(b, 1640, 1270, 560, 520, STONE, Rng(124))
@@ -2590,7 +2641,7 @@ def beach(svg):
     rocks(b, 2000, 1280, 260, 260, dark(STONE, 0.05), Rng(126), layer=2)
     b.add(LEAF, d('M', 1720, 790, 'Q', 1900, 720, 2100, 780, 'L', 2100, 820, 'Q', 1900, 780, 1720, 830, 'z'), layer=1)
     b.flush()
-    lighthouse(svg, 1920, 800, 520)
+    lighthouse(svg, 1920, 800, 520, lit=night, beam_len=1100)
     b = svg.batch()
     b.add(WHITE, RR(2010, 700, 120, 100, 8), layer=0)
     b.add(P.CORAL_DARK, PG([(2000, 700), (2070, 650), (2140, 700)]), layer=1)
@@ -2605,25 +2656,26 @@ def beach(svg):
         beach_hut(b, 30 + k * 170, 1160 + k * 4, 150, col, rng, layer=k * 5)
     b.flush()
     b = svg.batch()
-    # a parasol, a towel and a bucket
-    px = 930
-    b.add(WHITE, R(px - 5, 960, 10, 370), layer=0)
-    for k in range(6):
-        x0, x1 = px - 200 + k * 400 / 6, px - 200 + (k + 1) * 400 / 6
-        col = P.CORAL if k % 2 == 0 else WHITE
-        b.add(col, PG([(px, 950), (x0, 1040), (x1, 1040)]), layer=1)
-        b.add(col, d('M', x0, 1038, 'h', x1 - x0, 'a', (x1 - x0) / 2, 14, 0, 0, 1, x0 - x1, 0, 'z'), layer=1)
-    b.add(dark(P.CORAL, 0.2), C(px, 950, 8), layer=2)
-    b.add(P.TEAL, PG([(800, 1340), (1040, 1340), (1060, 1390), (780, 1390)]), layer=1)
-    b.add(WHITE, R(820, 1354, 220, 10) + ' ' + R(816, 1372, 230, 8), layer=2)
-    b.add(P.MUSTARD, PG([(620, 1320), (680, 1320), (670, 1380), (630, 1380)]), layer=1)
-    b.add(P.CORAL, R(616, 1314, 68, 12), layer=2)
+    if not late:   # a parasol, a towel and a bucket: packed away by evening
+        px = 930
+        b.add(WHITE, R(px - 5, 960, 10, 370), layer=0)
+        for k in range(6):
+            x0, x1 = px - 200 + k * 400 / 6, px - 200 + (k + 1) * 400 / 6
+            col = P.CORAL if k % 2 == 0 else WHITE
+            b.add(col, PG([(px, 950), (x0, 1040), (x1, 1040)]), layer=1)
+            b.add(col, d('M', x0, 1038, 'h', x1 - x0, 'a', (x1 - x0) / 2, 14, 0, 0, 1, x0 - x1, 0, 'z'), layer=1)
+        b.add(dark(P.CORAL, 0.2), C(px, 950, 8), layer=2)
+        b.add(P.TEAL, PG([(800, 1340), (1040, 1340), (1060, 1390), (780, 1390)]), layer=1)
+        b.add(WHITE, R(820, 1354, 220, 10) + ' ' + R(816, 1372, 230, 8), layer=2)
+        b.add(P.MUSTARD, PG([(620, 1320), (680, 1320), (670, 1380), (630, 1380)]), layer=1)
+        b.add(P.CORAL, R(616, 1314, 68, 12), layer=2)
     for k in range(6):
         tx = 40 + k * 260 + (k % 2) * 60
         for j in range(5):
             b.add(mix(LEAF, SAND, 0.3), leaf_d(tx + j * 8, 1320 + (k % 3) * 30, 70, 7, -30 + j * 15), layer=3)
     b.flush()
-    gulls(svg, [(1300, 500, 26), (1380, 450, 20), (400, 560, 22)])
+    if not night:
+        gulls(svg, [(1300, 500, 26), (1380, 450, 20), (400, 560, 22)], col=P.INK if not late else '#5a3a5e')
 
 
 def fountain(b, x, base, w, night=False, layer=0):
@@ -3523,6 +3575,13 @@ BACKGROUNDS = {
     18: lambda: background(lambda s: bedroom(s, True), night_tone),
     19: lambda: background(lambda s: harbour(s, 'storm'), night_tone),
     20: lambda: background(cottage, evening_tone),
+    23: lambda: background(lambda s: kitchen(s, True), late_tone),
+    24: lambda: background(lambda s: cafe(s, True), pub_tone),
+    25: lambda: background(lambda s: clinic(s, True)),
+    26: lambda: background(lambda s: beach(s, tod='sunset'), dusk_tone),
+    27: lambda: background(lambda s: clinic(s, True, lights=False), night_tone),
+    21: lambda: background(lambda s: boatyard(s, True), shed_night_tone),
+    22: lambda: background(lambda s: beach(s, True), night_tone),
 }
 
 CARDS = {k: (lambda k=k: card(CARD_DRAW[k], CARD_TONES.get(k))) for k in range(1, 16)}

@@ -1083,18 +1083,11 @@ def cross_promo_panel():
     head = s.linear([(0, TEAL_LIGHT), (1, TEAL)])
     s.path(P('M', x, y, 'H', x + w, 'V', band, 'C', x + w * 0.7, band + 40, x + w * 0.3,
              band - 40, x, band, 'Z'), fill=head, clip_path=body)
-    rng = Rng(5)
-    # Blocks in the strips beside the frame, clear of the title's band above it (y 60 to 190).
-    placed = 0
-    for i in range(80):
-        if placed == 5:
-            break
-        bx = rng.uniform(56, 800)
-        by = rng.uniform(200, 420)
-        if 86 < bx < 776:
-            continue
-        _block(s, bx, by, rng.uniform(34, 54), BLOCKS[placed % len(BLOCKS)])
-        placed += 1
+    # a few blocks in the margins beside the picture: clear of the title line above it and of
+    # the close button at its top right corner
+    for i, (bx, by, size) in enumerate(((54, 236, 50), (78, 346, 36), (44, 420, 30),
+                                        (792, 282, 44), (812, 384, 32))):
+        _block(s, bx, by, size, (ROSE, SEA, CORAL, SAGE, LILAC)[i])
     s.rect(x + 18, y + 18, w - 36, h - 36, r - 14, fill='none', stroke=TEAL_LIGHT, stroke_width=3,
            opacity=0.8)
     # the frame round the animated picture
