@@ -8,7 +8,7 @@ pkgs=(
   librsvg2-dev libfribidi-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-wqy-microhei
-  xvfb xauth xdotool libgl1-mesa-dri
+  xvfb xauth xdotool libgl1-mesa-dri ccache
 )
 missing=()
 for p in "${pkgs[@]}"; do
