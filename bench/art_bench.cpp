@@ -70,6 +70,12 @@ void BM_Interface(benchmark::State& state) {
 }
 BENCHMARK(BM_Interface)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// The title lettering at the size the first screen shows it: the slowest picture there.
+void BM_Logo(benchmark::State& state) {
+  rasterize(state, "Ui/Logo", 432, 192);
+}
+BENCHMARK(BM_Logo)->Unit(benchmark::kMillisecond);
+
 // The usual display, plus a note of each background's time for the summary.
 class BackgroundReporter : public benchmark::BenchmarkReporter {
  public:

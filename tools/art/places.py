@@ -131,6 +131,11 @@ def dusk_tone(c):
     return mix(c, '#5b4a7e', 0.3)
 
 
+def dawn_tone(c):
+    """A room before sunrise with its lamps still off: dim, cool and grey."""
+    return mix(multiply(c, '#9ea7bb'), '#2c3650', 0.12)
+
+
 class Rng:
     """xorshift32: the same numbers on every Python, unlike the random module's promises."""
 
@@ -409,6 +414,7 @@ SKIES = {
     'dusk': [(0, '#2f3a6e'), (0.4, P.SKY_DUSK), (0.75, '#d98f93'), (1, '#f4c08e')],
     'night': [(0, '#121c38'), (0.5, P.SKY_NIGHT), (1, '#3b5a8c')],
     'storm': [(0, '#17202f'), (0.5, '#2c3b52'), (1, '#4c6178')],
+    'dawn': [(0, '#29365a'), (0.55, '#5a6a88'), (1, '#a7aab6')],
     'city': [(0, '#7db6dc'), (0.7, '#bfe0ee'), (1, '#e8f3f4')],
 }
 
@@ -420,6 +426,7 @@ SEAS = {
     'dusk': ('#b68aa2', '#3a4f80', '#ffd9c4'),
     'night': ('#2f4d7e', '#16233f', '#8fb3e0'),
     'storm': ('#3d566c', '#1c2a3a', '#cfe1ea'),
+    'dawn': ('#6f7f96', '#33425e', '#c9d2de'),
 }
 
 
@@ -471,7 +478,7 @@ def clouds(svg, rng, spots, tod, opacity=0.9):
         'morning': ('#ffffff', '#f3dcd0'), 'day': ('#ffffff', '#d7ebf3'),
         'golden': ('#fff1dc', '#f0bf9c'), 'sunset': ('#fbd2b8', '#c98aa0'),
         'dusk': ('#c8a6c6', '#8a6f9e'), 'night': ('#3f5684', '#2f4270'),
-        'storm': ('#46586f', '#2b394c'), 'city': ('#ffffff', '#dbeaf2'),
+        'storm': ('#46586f', '#2b394c'), 'dawn': ('#8b93a6', '#687188'), 'city': ('#ffffff', '#dbeaf2'),
     }[tod]
     # Opaque, in the colour the translucent cloud would show over the sky behind it: a large
     # translucent shape costs the rasterizer about five times an opaque one.
@@ -1299,7 +1306,8 @@ def view_town(tod, seed=5, sea_at=0.62, roofs=True, sun_at=None):
         with svg.lit():
             sea(svg, tod, sy, y + h, x, x + w, seed=seed)
         if roofs:
-            tone = {'night': ('#22335e', 0.5), 'dusk': ('#6a5a8e', 0.25), 'storm': ('#22335e', 0.5)}.get(tod, ('#bcd8e6', 0.25))
+            tone = {'night': ('#22335e', 0.5), 'dusk': ('#6a5a8e', 0.25), 'storm': ('#22335e', 0.5),
+                    'dawn': ('#3e4a68', 0.55)}.get(tod, ('#bcd8e6', 0.25))
             with svg.lit():
                 far_town(svg, x - 20, x + w + 20, y + h + 10, Rng(seed + 1), h * 0.18, h * 0.34, tone, night=night,
                          wmin=w * 0.12, wmax=w * 0.2)
@@ -1471,17 +1479,20 @@ def kettle(b, x, base, s, col, layer=0):
     b.add(dark(col, 0.3), C(x, base - s * 0.84, s * 0.07), layer=layer + 2)
 
 
-def kitchen(svg, night=False):
-    """2 and 23: the parents' kitchen, day and late at night: a window over the sink,
-    cupboards, the old fridge; by night the one lamp over the table is on."""
+def kitchen(svg, night=False, tod=None):
+    """2, 23 and 28: the parents' kitchen by day, late at night and at supper time: a window
+    over the sink, cupboards, the old fridge; by night the one lamp over the table is on, in
+    the evening both lamps and the table laid for supper."""
     rng = Rng(2)
+    tod = tod or ('night' if night else 'day')
+    evening = tod == 'evening'
     paper = light(P.SAGE, 0.55)
     wall(svg, paper)
     tiles(svg, 0, 600, 1100, 300, WHITE, light(P.TEAL, 0.55), 56)
     tiles(svg, 1100, 600, 620, 300, WHITE, light(P.TEAL, 0.55), 56)
     floor(svg, light(P.TEAL, 0.62), 'tiles')
-    window(svg, 90, 300, 330, 420, view_town('night' if night else 'day', seed=21, sea_at=0.55), cols=2, rows=2,
-           sill=False)
+    window(svg, 90, 300, 330, 420, view_town({'evening': 'sunset'}.get(tod, tod), seed=21, sea_at=0.55), cols=2,
+           rows=2, sill=False)
     b = svg.batch()
     # a cafe curtain and herbs on the sill
     b.add(light(P.CORAL, 0.45), R(70, 520, 370, 210), layer=1)
@@ -1528,7 +1539,11 @@ def kitchen(svg, night=False):
     b.add(WHITE, C(1320, 230, 74), layer=0)
     b.add(P.CORAL, C(1320, 230, 64), layer=1)
     b.add(WHITE, C(1320, 230, 54), layer=2)
-    b.add(INK, R(1317, 190, 6, 44) + ' ' + PG([(1320, 227), (1350, 246), (1346, 252), (1317, 233)]), layer=3)
+    if evening:   # seven o'clock: supper time
+        hour = PG([(1323, 229), (1306, 258), (1300, 255), (1317, 226)])
+    else:
+        hour = PG([(1320, 227), (1350, 246), (1346, 252), (1317, 233)])
+    b.add(INK, R(1317, 190, 6, 44) + ' ' + hour, layer=3)
     for k in range(12):
         a = k * math.pi / 6
         b.add(P.INK, C(1320 + math.sin(a) * 44, 230 - math.cos(a) * 44, 3.5), layer=3)
@@ -1545,8 +1560,8 @@ def kitchen(svg, night=False):
     b.add(light(P.ROSE, 0.3), R(1960, 880, 80, 100), layer=4)
     b.flush()
     big_plant(svg, 1790, FLOOR, 110, P.CORAL_DARK, 23, kind='tall', tall=1.4)
-    pendant(svg, 1620, 0, 220, P.MUSTARD, lit=night, kind='dome', w=180)
-    pendant(svg, 400, 0, 120, P.TEAL, lit=False, kind='cone', w=120)
+    pendant(svg, 1620, 0, 220, P.MUSTARD, lit=tod != 'day', kind='dome', w=180)
+    pendant(svg, 400, 0, 120, P.TEAL, lit=evening, kind='cone', w=120)
     b = svg.batch()
     # the kitchen table in front, with a jug of flowers
     tc = P.WOOD
@@ -1562,8 +1577,14 @@ def kitchen(svg, night=False):
     b.add(P.CORAL, E(1760, 1116, 60, 8), layer=3)
     chair_side(b, 1170, 1520, 1.0, P.CREAM, 1, layer=3)
     chair_side(b, 2030, 1520, 1.0, P.CREAM, -1, layer=3)
+    if evening:   # Sunday supper: the fish pie in its dish and the good plates
+        b.add(WHITE, E(1430, 1114, 70, 10) + ' ' + E(1600, 1114, 70, 10), layer=3)
+        b.add(light(P.TEAL, 0.5), E(1430, 1112, 46, 6) + ' ' + E(1600, 1112, 46, 6), layer=4)
+        b.add(P.CORAL_DARK, RR(1670, 1068, 130, 50, 14), layer=3)
+        b.add(MUSTARD_LIGHT, E(1735, 1070, 62, 14), layer=4)
+        b.add(dark(MUSTARD_LIGHT, 0.2), E(1716, 1068, 16, 5) + ' ' + E(1758, 1072, 14, 4), layer=5)
     b.flush()
-    if not night:
+    if tod == 'day':
         sunbeam(svg, [(90, 720), (420, 720), (1000, 1920), (300, 1920)], 0.14)
 
 
@@ -1589,15 +1610,17 @@ def cake(b, x, base, w, h, col, layer=0, slice_=False):
         b.add(P.CORAL_DARK, C(x + w * (0.2 + 0.3 * k), base - h - 14, 8), layer=layer + 2)
 
 
-def cafe(svg, night=False):
-    """3 and 24: the Blue Kettle, inside, by day and after closing: the front window on the
-    harbour (by night its blind is down), the counter of cakes."""
+def cafe(svg, night=False, tod=None):
+    """3, 24 and 29: the Blue Kettle, inside, by day, after closing and before dawn: the front
+    window on the harbour (by night its blind is down; before opening it is up on a grey
+    harbour, the lamps still off), the counter of cakes."""
     rng = Rng(3)
+    tod = tod or ('night' if night else 'day')
     blue = light(P.SEA, 0.5)
     wall(svg, blue, wainscot=(P.CREAM, 860))
     floor(svg, mix(P.WOOD, P.CREAM, 0.2), 'planks')
     # the front window with the kettle painted on the glass
-    window(svg, 60, 250, 520, 640, view_town('night' if night else 'day', seed=31, sea_at=0.5), cols=3, rows=1,
+    window(svg, 60, 250, 520, 640, view_town(tod, seed=31, sea_at=0.5), cols=3, rows=1,
            frame=WHITE, depth=26)
     b = svg.batch()
     kx, ky = 320, 520
@@ -1650,7 +1673,7 @@ def cafe(svg, night=False):
     svg.stroke(d('M', 850, 350, 'h', 80, 'M', 840, 375, 'h', 100), light(P.MUSTARD, 0.3), 7, 0.9)
     # pendant lamps
     for x, col, kind in [(330, P.MUSTARD, 'dome'), (860, P.TEAL, 'cone'), (1300, P.CORAL, 'dome'), (1920, P.MUSTARD, 'cone')]:
-        pendant(svg, x, 0, 150 if kind == 'dome' else 200, col, lit=True, kind=kind, w=150)
+        pendant(svg, x, 0, 150 if kind == 'dome' else 200, col, lit=tod != 'dawn', kind=kind, w=150)
     # right half: shelves behind the counter
     shelf(svg, 1140, 420, 480, rng, items='jar')
     shelf(svg, 1140, 600, 480, Rng(33), items='mug')
@@ -2933,14 +2956,18 @@ def flower_buckets(b, x, base, n_, rng, layer=0):
         b.add(light(col, 0.5), flowers_d(rng, bx + 10, bx + 54, base - 140, base - 110, 3, 6), layer=layer + 3)
 
 
-def main_street(svg):
-    """17: Main Street with Emma's flower shop, day: painted shop fronts, bunting, flowers."""
+def main_street(svg, tod='day'):
+    """17 and 30: Main Street with Emma's flower shop, by day (painted shop fronts, bunting,
+    flowers) and at dusk on the festival's eve (windows and street lamps on, the lanterns
+    strung up but not yet lit)."""
     rng = Rng(17)
-    sky(svg, 'day', h=900)
-    clouds(svg, Rng(171), [(500, 140, 80), (1400, 100, 90), (2000, 170, 70)], 'day')
+    dusk = tod == 'dusk'
+    sky(svg, tod, h=900)
+    clouds(svg, Rng(171), [(500, 140, 80), (1400, 100, 90), (2000, 170, 70)], tod)
     colours = [light(P.SAGE, 0.25), light(P.CORAL, 0.35), P.CREAM, light(P.SEA, 0.45), light(P.MUSTARD, 0.35), P.ROSE, light(P.LILAC, 0.25)]
     house_row(svg, -30, W + 30, 1270, Rng(172), 900, 1080, 320, 380, shops=[GREEN, P.CORAL, None, P.NAVY, P.MUSTARD, P.TEAL, None],
-              colours=colours, kinds=['gable', 'flat', 'step', 'gable', 'flat', 'gable', 'step'])
+              colours=colours, kinds=['gable', 'flat', 'step', 'gable', 'flat', 'gable', 'step'], night=dusk,
+              lit_share=0.45)
     town_ground(svg, 1270, light(STONE, 0.3))
     svg.rect(0, 1520, W, 20, STONE)
     svg.rect(0, 1540, W, H - 1540, '#8a8f9c')
@@ -2956,10 +2983,15 @@ def main_street(svg):
         b.add(P.CORAL, flowers_d(Rng(hx), hx - 60, hx + 60, 670, 720, 6, 10), layer=4)
     b.flush()
     for x in (880, 1280):
-        lamp_post(svg, x, 1330, 680)
-    bunting(svg, (0, 500), (880, 560), 50, 14)
-    bunting(svg, (880, 560), (1280, 560), 30, 6)
-    bunting(svg, (1280, 560), (2160, 500), 50, 14)
+        lamp_post(svg, x, 1330, 680, lit=dusk)
+    if dusk:   # the festival's lanterns, strung up for tomorrow night
+        lantern_string(svg, (0, 500), (880, 560), 50, 8, night=False, r=30, seed=171)
+        lantern_string(svg, (880, 560), (1280, 560), 30, 3, night=False, r=30, seed=172)
+        lantern_string(svg, (1280, 560), (2160, 500), 50, 8, night=False, r=30, seed=173)
+    else:
+        bunting(svg, (0, 500), (880, 560), 50, 14)
+        bunting(svg, (880, 560), (1280, 560), 30, 6)
+        bunting(svg, (1280, 560), (2160, 500), 50, 14)
     bicycle(svg, 1980, 1330, 230, P.MUSTARD)
     b = svg.batch()
     b.add(P.WOOD, RR(1620, 1180, 180, 150, 10), layer=0)
@@ -3580,6 +3612,9 @@ BACKGROUNDS = {
     25: lambda: background(lambda s: clinic(s, True)),
     26: lambda: background(lambda s: beach(s, tod='sunset'), dusk_tone),
     27: lambda: background(lambda s: clinic(s, True, lights=False), night_tone),
+    28: lambda: background(lambda s: kitchen(s, tod='evening'), evening_tone),
+    29: lambda: background(lambda s: cafe(s, tod='dawn'), dawn_tone),
+    30: lambda: background(lambda s: main_street(s, 'dusk'), dusk_tone),
     21: lambda: background(lambda s: boatyard(s, True), shed_night_tone),
     22: lambda: background(lambda s: beach(s, True), night_tone),
 }

@@ -1160,7 +1160,7 @@ def _poly_d(pts, closed):
     return ' '.join(out)
 
 
-def _nib_d(pts, half):
+def _nib_d(pts, half, tol=0.35):
     """The area a nib of half-width `half` sweeps along pts, as path data. The sweep is cut
     where the stroke runs along the nib, and each piece turns clockwise, so overlapping pieces
     unite under the nonzero fill."""
@@ -1186,7 +1186,7 @@ def _nib_d(pts, half):
         # a closed ring: simplify its two halves, split at the point farthest from the start
         k = max(range(len(poly)), key=lambda i: math.hypot(poly[i][0] - poly[0][0],
                                                            poly[i][1] - poly[0][1]))
-        ring = _simplify(poly[:k + 1]) + _simplify(poly[k:] + [poly[0]])[1:-1]
+        ring = _simplify(poly[:k + 1], tol) + _simplify(poly[k:] + [poly[0]], tol)[1:-1]
         parts.append(_poly_d(ring, True))
     return ' '.join(parts)
 
@@ -1228,7 +1228,7 @@ GLYPHS = {
 }
 
 
-def _word(text, ox, base, xh, slant=0.2, half=None, kern=None):
+def _word(text, ox, base, xh, slant=0.2, half=None, kern=None, tol=0.35):
     """Path data and hearts for a word: returns (nib parts, hairlines, hearts, right edge)."""
     half = xh * 0.1 if half is None else half
     nibs, hairs, hearts = [], [], []
@@ -1244,48 +1244,49 @@ def _word(text, ox, base, xh, slant=0.2, half=None, kern=None):
                 hearts.append(T(hx, hy) + (hs * xh,))
                 continue
             pts = _catmull([T(px, py) for px, py in st], 14)
-            nibs.append(_nib_d(pts, half))
+            nibs.append(_nib_d(pts, half, tol))
             hairs.append(_poly_d(_simplify(pts), False))
         x += adv * xh + (kern or {}).get(i, 0) * xh
     return nibs, hairs, hearts, x
 
 
 
-def _lettering(s, words, fill, halo=WHITE, halo_w=16, hair=3.0, shadow_dy=7, extra=None):
+# Outlines for the halo and its shadow: they lie under 8 pixels of halo, so a pixel's
+# deviation never shows, and the fewer nodes are a third of the stroking work.
+HALO_TOL = 1.5
+
+
+def _lettering(s, words, fill, halo=WHITE, halo_w=16, hair=3.0, shadow_dy=7, swashes=(),
+               hearts=()):
     """Draws words [(text, x, baseline, x-height)] as pen lettering with a halo and a soft
-    shadow; extra is more path data (flourishes) drawn with the letters' nib."""
-    nibs, hairs, hearts = [], [], []
-    for text, ox, base, xh in words:
-        n, h, hs, _ = _word(text, ox, base, xh)
-        nibs += n
-        hairs += h
-        hearts += hs
-    if extra:
-        nibs += extra[0]
-        hairs += extra[1]
-        hearts += extra[2]
-    nib_d, hair_d = ' '.join(nibs), ' '.join(hairs)
-    heart_ds = ' '.join(heart_d(x, y, r) for x, y, r in hearts)
-    for layer in ('shadow', 'halo'):
-        col = SHADOW if layer == 'shadow' else halo
-        kw = {}
-        if layer == 'shadow':
-            kw = dict(transform='translate(0 %d)' % shadow_dy, opacity=0.22)
-        s.open(**kw)
-        s.path(nib_d, fill=col, stroke=col, stroke_width=halo_w, stroke_linejoin='round')
-        s.path(hair_d, fill='none', stroke=col, stroke_width=hair + halo_w,
-               stroke_linecap='round', stroke_linejoin='round')
-        s.path(heart_ds, fill=col, stroke=col, stroke_width=halo_w, stroke_linejoin='round')
-        s.close()
+    shadow; swashes [(points, half)] are flourishes drawn with the letters' nib, hearts
+    [(x, y, size)] more hearts. Returns the hearts' path data.
+
+    The halo is one stroke round the letters' outline and the hearts: no fill (the letters
+    cover it) and no separate halo for the hairlines, which lie inside the nib's strokes. The
+    shadow is that stroke again, moved down: its inside is hidden under the halo, and a single
+    path keeps one even opacity without a layer of its own."""
+    def outlines(tol):
+        nibs, hairs, dots = [], [], list(hearts)
+        for text, ox, base, xh in words:
+            n, h, hs, _ = _word(text, ox, base, xh, tol=tol)
+            nibs += n
+            hairs += h
+            dots += hs
+        for pts, half in swashes:
+            c = _catmull(pts, 14)
+            nibs.append(_nib_d(c, half, tol))
+            hairs.append(_poly_d(_simplify(c, tol), False))
+        return ' '.join(nibs), ' '.join(hairs), dots
+    nib_d, hair_d, dots = outlines(0.35)
+    heart_ds = ' '.join(heart_d(x, y, r) for x, y, r in dots)
+    coarse = outlines(HALO_TOL)[0] + ' ' + heart_ds
+    s.path(coarse, fill='none', stroke=SHADOW, stroke_width=halo_w, stroke_opacity=0.22,
+           stroke_linejoin='round', transform='translate(0 %d)' % shadow_dy)
+    s.path(coarse, fill='none', stroke=halo, stroke_width=halo_w, stroke_linejoin='round')
     s.path(nib_d, fill=fill)
     s.path(hair_d, fill='none', stroke=fill, stroke_width=hair, stroke_linejoin='round')
     return heart_ds
-
-
-def _swash(pts, half):
-    """A flourish: a pen stroke through pts, returned in _lettering's extra form."""
-    c = _catmull(pts, 14)
-    return [_nib_d(c, half)], [_poly_d(_simplify(c), False)]
 
 
 def logo():
@@ -1295,11 +1296,9 @@ def logo():
     w1 = ('Fifteen', 128, 150, 76)
     w2 = ('Chapters', 300, 322, 96)
     # a flourish from the end of "Fifteen" up to a heart, and one under "Chapters"
-    f1 = _swash([(448, 144), (530, 150), (618, 128), (672, 88), (688, 58)], 5)
-    f2 = _swash([(210, 346), (250, 362), (420, 374), (620, 366), (780, 342), (842, 318),
-                 (836, 302)], 3.5)
-    extra = (f1[0] + f2[0], f1[1] + f2[1], [(704, 56, 22)])
-    hearts = _lettering(s, [w1, w2], ink, extra=extra)
+    f1 = ([(448, 144), (530, 150), (618, 128), (672, 88), (688, 58)], 5)
+    f2 = ([(210, 346), (250, 362), (420, 374), (620, 366), (780, 342), (842, 318), (836, 302)], 3.5)
+    hearts = _lettering(s, [w1, w2], ink, swashes=[f1, f2], hearts=[(704, 56, 22)])
     s.path(hearts, fill=CORAL)
     for cx, cy, r in ((742, 28, 12), (150, 300, 11), (186, 334, 7), (862, 250, 9)):
         s.path(sparkle_d(cx, cy, r), fill=MUSTARD)
