@@ -108,6 +108,7 @@ bool Window::handleEvents(bool& releaseTap) {
         return false;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+        // The touch itself is the pointer, not the mouse events SDL makes of it.
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           pointer(e.type == SDL_MOUSEBUTTONDOWN, canvasPoint(e.button.x, e.button.y));
         break;
@@ -121,7 +122,7 @@ bool Window::handleEvents(bool& releaseTap) {
         break;
       }
       case SDL_FINGERMOTION:
-        if (e.tfinger.fingerId == finger_) {
+        if (e.tfinger.touchId == touch_ && e.tfinger.fingerId == finger_) {
           int ww = 1, wh = 1;
           SDL_GetWindowSize(window_, &ww, &wh);
           rt_.queuePointerMove(
@@ -130,15 +131,20 @@ bool Window::handleEvents(bool& releaseTap) {
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP: {
+        // Where SDL makes touches of mouse clicks (a phone's default), the click itself is
+        // the pointer already.
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
         // Touch positions are fractions of the window.
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
         Vec2 p =
             canvasPoint(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
         if (e.type == SDL_FINGERDOWN && finger_ < 0) {
+          touch_ = e.tfinger.touchId;
           finger_ = e.tfinger.fingerId;
           pointer(true, p);
-        } else if (e.type == SDL_FINGERUP && e.tfinger.fingerId == finger_) {
+        } else if (e.type == SDL_FINGERUP && e.tfinger.touchId == touch_ &&
+                   e.tfinger.fingerId == finger_) {
           finger_ = -1;
           pointer(false, p);
         }

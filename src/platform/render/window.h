@@ -9,7 +9,8 @@
 // as resume; F11 toggles full screen), steps it by the real time passed (at most 0.5 s a
 // frame, the longest idle wait) and draws a frame when something visible changed
 // (Renderer::drawIfChanged). The first finger is the pointer; the mouse events SDL makes from
-// touches are dropped so a touch is not seen twice.
+// touches, and the touches it makes from mouse clicks (SDL_HINT_MOUSE_TOUCH_EVENTS, on by
+// default on phones), are dropped so a tap is not seen twice.
 //
 // Ending: closing the window, SIGTERM and SIGINT (SDL turns them into a quit event) and
 // SIGHUP (unless it is ignored, as under nohup) end the program the way a phone sends an app
@@ -80,8 +81,11 @@ class Window {
   SDL_Renderer* target_ = nullptr;
   bool videoStarted_ = false;
   bool trace_ = false;
-  std::int64_t finger_ = -1;  // the finger that is the pointer, while it is down
-  bool paused_ = false;       // the runtime was told the application is in the background
+  // The finger that is the pointer, while it is down, and its touch device (finger ids are
+  // only unique per device).
+  std::int64_t touch_ = -1;
+  std::int64_t finger_ = -1;
+  bool paused_ = false;  // the runtime was told the application is in the background
   std::unique_ptr<Renderer> renderer_;
   std::function<void()> onFrameDrawn_;
 };

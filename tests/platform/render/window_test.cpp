@@ -190,3 +190,78 @@ TEST_F(WindowTest, SpaceTypesIntoAFocusedFieldAndTapsOtherwise) {
 
 }  // namespace
 }  // namespace fc
+
+namespace fc {
+namespace {
+
+// Counts the frames in which the pointer went down, as the story's tap reads them.
+class PressCounter : public Component {
+ public:
+  int presses = 0;
+  void update() override { presses += runtime().input().pointerPressed ? 1 : 0; }
+};
+
+SDL_Event mouseButton(Uint32 type, Uint32 which) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = which;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = 135;  // the window's middle
+  e.button.y = 240;
+  return e;
+}
+SDL_Event finger(Uint32 type, SDL_TouchID touch) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = touch;
+  e.tfinger.fingerId = 0;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.5f;
+  return e;
+}
+
+// One tap as SDL delivers it: on its own, or with the copy SDL makes of it (a touch's mouse
+// events; a click's touch events, SDL_HINT_MOUSE_TOUCH_EVENTS, on by default on phones), in the
+// order SDL sends them.
+struct OneTap {
+  const char* name;
+  std::vector<SDL_Event> events;
+};
+
+TEST_F(WindowTest, ATapIsOnePressAndOneClickHoweverSdlCopiesIt) {
+  constexpr SDL_TouchID kScreen = 7;  // a touch screen
+  const std::vector<OneTap> taps = {
+      {"a click", {mouseButton(SDL_MOUSEBUTTONDOWN, 0), mouseButton(SDL_MOUSEBUTTONUP, 0)}},
+      {"a touch", {finger(SDL_FINGERDOWN, kScreen), finger(SDL_FINGERUP, kScreen)}},
+      {"a touch with its mouse copy",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID), finger(SDL_FINGERDOWN, kScreen),
+        mouseButton(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, kScreen)}},
+      {"a click with its touch copy",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 0), finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID),
+        mouseButton(SDL_MOUSEBUTTONUP, 0), finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID)}},
+  };
+  Object* o = rt.createObject("Stage");
+  o->setSize({kCanvasWidth, kCanvasHeight});
+  Button* stage = o->addComponent<Button>();
+  PressCounter* counter = o->addComponent<PressCounter>();
+  Window window(rt, assets, debug, {"test", 270, 480});
+  if (!opened(window)) return;
+  for (const OneTap& tap : taps) {
+    SCOPED_TRACE(tap.name);
+    const std::size_t clicksBefore = stage->clicks();
+    counter->presses = 0;
+    int turns = 0;
+    window.run([&] {
+      if (++turns == 2)
+        for (SDL_Event e : tap.events) SDL_PushEvent(&e);
+      // Once the window has handed them over and the frames have taken them (one a frame).
+      return turns > 2 && rt.pendingPointerEvents() == 0;
+    });
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_EQ(stage->clicks() - clicksBefore, 1u);
+  }
+}
+
+}  // namespace
+}  // namespace fc
