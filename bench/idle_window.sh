@@ -7,7 +7,7 @@ bin=${1:-build/chapters}
 dir=$(mktemp -d)
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
 display=":$((200 + $$ % 700))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 # A chapter's first line once it is typed (the startup screen is no still screen: its loading

@@ -99,16 +99,19 @@ std::string xdotool(const std::string& display, std::vector<std::string> args) {
 }
 
 // An X server of its own for a test: it picks a free display and writes its number once it
-// takes connections (other test runs on this machine may have servers of their own).
+// takes connections (other test runs on this machine may have servers of their own). It does
+// not reset when its last client leaves: the probes of xdotool and SDL's own check would
+// otherwise leave the game's connection to meet a server in the middle of a reset ("x11 not
+// available" on a loaded machine).
 class XvfbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(access("/usr/bin/Xvfb", X_OK), 0) << "Xvfb is installed by tools/deps.sh";
     ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is installed by tools/deps.sh";
-    xvfb =
-        std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                                         "1280x1024x24", "-nolisten", "tcp"},
-                                std::vector<std::string>{}, dir / "xvfb.log");
+    xvfb = std::make_unique<Child>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset"},
+        std::vector<std::string>{}, dir / "xvfb.log");
     ASSERT_TRUE(xvfb->started());
     std::smatch m;
     for (int i = 0; i < 400 && display.empty(); ++i) {
