@@ -136,7 +136,10 @@ TEST_P(ShotRunWithAFault, NamesItAndExitsWithOne) {
                         std::filesystem::copy_options::recursive);
   GetParam().make(assets, out);
   ProcessResult r =
-      runProgram(FC_CHAPTERS_BIN, {"shot", "--out", out.string(), "--assets", assets.string()}, "");
+      runProgram(FC_CHAPTERS_BIN,
+                 {"shot", "--out", out.string(), "--assets", assets.string(), "--languages",
+                  "English"},  // the fault, not the languages: one is enough
+                 "");
   EXPECT_EQ(r.exitCode, 1) << r.err;
   std::string line = GetParam().line;
   if (auto at = line.find("{out}"); at != std::string::npos) line.replace(at, 5, out.string());
