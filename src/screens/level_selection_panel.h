@@ -96,7 +96,7 @@ class LevelSelectionPanel : public BaseMenu {
 
   static LevelSelectionPanel* Instance(Runtime& rt);
 
-  // --- chapters (Part 3.1) -----------------------------------------------------------------
+  // --- chapters ----------------------------------------------------------------------------
   void LevelSelectionBtnCallBack(int levelID);
   void RefreshBtnCallBack(int levelID);
   void RefreshYesBtnCallBack();
@@ -111,7 +111,7 @@ class LevelSelectionPanel : public BaseMenu {
   void OnUpdateLevelPopupClicked();
   void changeQuorrel();
   void onQuorrelClicked();
-  // --- popups (Part 3.2) -------------------------------------------------------------------
+  // --- popups ------------------------------------------------------------------------------
   void PopuplateRateUsPopup();
   void RateUsBtnCallBack();
   void RateUsYesBtnCallBack();
@@ -130,7 +130,7 @@ class LevelSelectionPanel : public BaseMenu {
   void LocalizationDoneBtnCallBack();
   void TurnOffLocalizationPopup();
   void OptOutBtnCallBack();
-  // --- titles (Part 3.3) -------------------------------------------------------------------
+  // --- titles ------------------------------------------------------------------------------
   void ChangeChapterLanguage();
   void DisableAllChaptersText();
 
