@@ -6,10 +6,8 @@ set -euo pipefail
 bin=${1:-build/chapters}
 dir=$(mktemp -d)
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
-display=":$((200 + $$ % 700))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 # A chapter's first line once it is typed (the startup screen is no still screen: its loading
 # dots step every 0.5 s while it waits for consent).
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -18,10 +18,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mktemp -d)
 game=""
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
-display=":$((300 + $$ % 600))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 
 # The plain copy: every .svg keeps its width, height and view box and draws one rectangle.
 python3 - "$here/assets" "$dir/plain" <<'EOF'

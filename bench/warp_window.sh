@@ -19,10 +19,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mktemp -d)
 game=""
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
-display=":$((300 + $$ % 600))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 first_letter() { awk '$2 == "GameplayScreen" && $4 > 0 { print $1; exit }' "$1"; }
 for run in $(seq "$runs"); do
   rm -rf "$dir/data" "$dir/trace"

@@ -12,6 +12,8 @@ the words in docs/interface_words.json, or the places here, and run it again.
 import json
 import os
 
+from layout_nodes import image, node, text
+
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WORDS = json.load(open(os.path.join(REPO, 'docs', 'interface_words.json'), encoding='utf-8'))
 OUT = os.path.join(REPO, 'assets', 'layouts', 'Screens', 'LevelSelectionPanel.json')
@@ -36,55 +38,12 @@ def w(key, lang):
     return WORDS[key][lang]
 
 
-def node(name, pos=None, size=None, components=None, children=None, active=None, scale=None):
-    n = {'name': name}
-    if active is not None:
-        n['active'] = active
-    if pos is not None:
-        n['pos'] = list(pos)
-    if size is not None:
-        n['size'] = list(size)
-    if scale is not None:
-        n['scale'] = list(scale)
-    if components:
-        n['components'] = components
-    if children:
-        n['children'] = children
-    return n
-
-
-def image(sprite=None, color=None, radius=None):
-    c = {'type': 'Image'}
-    if sprite:
-        c['sprite'] = sprite
-    if color:
-        c['color'] = color
-    if radius:
-        c['cornerRadius'] = radius
-    return c
-
-
-def text(s, size, color, align='center', valign='middle', bold=False, fit=None, arabic=False,
-         spacing=None):
-    c = {'type': 'Text', 'text': s, 'fontSize': size, 'color': color, 'align': align,
-         'valign': valign}
-    if bold:
-        c['bold'] = True
-    if fit:
-        c['minFontSize'] = fit
-    if arabic:
-        c['arabic'] = True
-    if spacing:
-        c['lineSpacing'] = spacing
-    return c
-
-
 def button(call):
     return {'type': 'Button', 'onClick': call}
 
 
-def label(s, pos, size, font, color, bold=True, fit=None):
-    return node('Label', pos, size, [text(s, font, color, bold=bold, fit=fit)])
+def label(s, pos, size, font, color, bold=True, min_size=None):
+    return node('Label', pos, size, [text(s, font, color, bold=bold, min_size=min_size)])
 
 
 def pill(name, pos, size, sprite, call, word, color):
@@ -94,7 +53,7 @@ def pill(name, pos, size, sprite, call, word, color):
     Latin line is 1.4 times it), so Arabic words keep that size too."""
     middle = round(69 * size[1] / 150)
     return node(name, pos, size, [image(sprite), button(call)],
-                [label(word, (30, middle - 43), (size[0] - 60, 86), 40, color, fit=24)])
+                [label(word, (30, middle - 43), (size[0] - 60, 86), 40, color, min_size=24)])
 
 
 def popup(name, window_pos, window_size, picture, children, extra_components=()):
@@ -120,9 +79,9 @@ def title_set(k, lang):
     return node(lang, (0, 0), (1000, 460), children=[
         # As tall as an Arabic line at 34 (1.7 times the size), so the Arabic label keeps it.
         node('Label', (60, 254), (720, 62),
-             [text(chapter, 34, PEACH, align, 'middle', bold=True, fit=24, arabic=arabic)]),
+             [text(chapter, 34, PEACH, align, 'middle', bold=True, min_size=24, arabic=arabic)]),
         node('Title', (60, 308), (740, 112),
-             [text(title, 54, WHITE, align, 'middle', bold=True, fit=32, arabic=arabic,
+             [text(title, 54, WHITE, align, 'middle', bold=True, min_size=32, arabic=arabic,
                    spacing=1.05)]),
     ])
 
@@ -139,7 +98,7 @@ def card(k):
             ('PlayButton', 'Ui/Play', 'LevelSelectionBtnCallBack:%d' % k, 'Play', True),
             ('RestartButton', 'Ui/Restart', 'RefreshBtnCallBack:%d' % k, 'Restart', False)):
         children.append(node(name, (816, 210), (120, 120), [image(sprite), button(call)],
-                             [label(word, (-40, 112), (200, 64), 30, WHITE, fit=18)],
+                             [label(word, (-40, 112), (200, 64), 30, WHITE, min_size=18)],
                              active=active))
     return node('Chapter%d' % k, (40, CARD_TOP + (k - 1) * CARD_STEP), (1000, 460),
                 children=children)
@@ -151,7 +110,7 @@ def restart_popup():
     return popup('RestartPopup', (90, 580), (900, 760), 'Ui/PopupSmall', [
         node('Icon', (390, 120), (120, 120), [image('Ui/Restart')]),
         node('Question', (80, 260), (740, 240),
-             [text(w('hub.restartQuestion', 'English'), 46, INK, fit=30)]),
+             [text(w('hub.restartQuestion', 'English'), 46, INK, min_size=30)]),
         pill('NoButton', (60, 560), (360, 104), 'Ui/ButtonSecondary',
              'RefreshNoBtnUnlockALLCallBack', 'No', CORAL_DARK),
         pill('YesButton', (480, 560), (360, 104), 'Ui/Button', 'RefreshYesBtnCallBack', 'Yes',
@@ -166,8 +125,8 @@ def rate_us_popup():
                           [image('Ui/StarEmpty'), button('RateUsStarBtnCallBack:%d' % (i + 1))]))
     return popup('RateUsPopup', (90, 400), (900, 1100), 'Ui/Popup', [
         node('Title', (120, 128), (660, 110),
-             [text(w('rateus.title', 'English'), 54, CORAL_DARK, bold=True, fit=30)]),
-        node('Body', (80, 262), (740, 240), [text(w('rateus.body', 'English'), 40, INK, fit=28)]),
+             [text(w('rateus.title', 'English'), 54, CORAL_DARK, bold=True, min_size=30)]),
+        node('Body', (80, 262), (740, 240), [text(w('rateus.body', 'English'), 40, INK, min_size=28)]),
         node('Stars', (0, 0), (900, 1100), children=stars),
         pill('RateButton', (190, 714), (520, 150), 'Ui/Button', 'RateUsYesBtnCallBack',
              'Rate now', WHITE),
@@ -181,7 +140,7 @@ def rate_us_popup():
 def exit_popup():
     return popup('ExitPopup', (90, 580), (900, 760), 'Ui/PopupSmall', [
         node('Question', (80, 180), (740, 320),
-             [text(w('exit.question', 'English'), 48, INK, fit=30)]),
+             [text(w('exit.question', 'English'), 48, INK, min_size=30)]),
         pill('LeaveButton', (60, 560), (360, 104), 'Ui/ButtonSecondary', 'ExitYesBtnCallBack',
              'Leave', CORAL_DARK),
         pill('StayButton', (480, 560), (360, 104), 'Ui/Button', 'ExitNoBtnCallBack', 'Stay',
@@ -198,11 +157,11 @@ def language_popup():
         buttons.append(node(lang, (x, 310 + row * 116), (396, 104),
                             [image('Ui/LanguageOff'), button('SetLanguage:%s' % lang)],
                             [node('Label', (24, 0), (300, 98),
-                                  [text(names[i], 38, INK, bold=True, fit=26,
+                                  [text(names[i], 38, INK, bold=True, min_size=26,
                                         arabic=lang == 'Arabic')])]))
     return popup('LanguagePopup', (90, 330), (900, 1260), 'Ui/Popup', [
         node('Title', (80, 140), (740, 120),
-             [text(w('language.title', 'English'), 58, CORAL_DARK, bold=True, fit=36)]),
+             [text(w('language.title', 'English'), 58, CORAL_DARK, bold=True, min_size=36)]),
         node('Languages', (0, 0), (900, 1260), children=buttons),
         pill('DoneButton', (230, 1042), (440, 127), 'Ui/Button', 'LocalizationDoneBtnCallBack',
              'Done', WHITE),
@@ -214,14 +173,14 @@ def whats_new_popup():
     texts = []
     for i in range(3):
         texts.append(node('Line%d' % (i + 1), (210, 300 + i * 170), (620, 150),
-                          [text(WORDS['whatsnew']['English'][i + 1], 42, INK, 'left', fit=28)],
+                          [text(WORDS['whatsnew']['English'][i + 1], 42, INK, 'left', min_size=28)],
                           [node('Icon', (-130, 25), (100, 100), [image(icons[i])])]))
     arabic = WORDS['whatsnew']['Arabic']
     arabic_lines = [node('Title', (80, 128), (740, 110),
-                         [text(arabic[0], 54, CORAL_DARK, bold=True, fit=34, arabic=True)])]
+                         [text(arabic[0], 54, CORAL_DARK, bold=True, min_size=34, arabic=True)])]
     for i in range(3):
         arabic_lines.append(node('Line%d' % (i + 1), (70, 300 + i * 170), (620, 150),
-                                 [text(arabic[i + 1], 42, INK, 'left', fit=28, arabic=True)],
+                                 [text(arabic[i + 1], 42, INK, 'left', min_size=28, arabic=True)],
                                  [node('Icon', (650, 25), (100, 100), [image(icons[i])])]))
     component = {'type': 'LocalizeWhatsNewPopup',
                  'WhatsNewTitleText': 'WhatsNewPopup/Window/Title',
@@ -234,7 +193,7 @@ def whats_new_popup():
             component['chapters_' + lang] = WORDS['whatsnew'][lang]
     return popup('WhatsNewPopup', (90, 400), (900, 1100), 'Ui/Popup', [
         node('Title', (80, 128), (740, 110),
-             [text(WORDS['whatsnew']['English'][0], 54, CORAL_DARK, bold=True, fit=34)]),
+             [text(WORDS['whatsnew']['English'][0], 54, CORAL_DARK, bold=True, min_size=34)]),
     ] + texts + [
         node('Arabic', (0, 0), (900, 1100), children=arabic_lines, active=False),
         pill('OkButton', (230, 860), (440, 127), 'Ui/Button', 'OnUpdateLevelPopupClicked', 'OK',
@@ -325,13 +284,13 @@ def layout():
         node('Logo', (270, 92), (540, 240), [image('Ui/Logo')]),
         node('GemCounter', (30, 40), (260, 100), [image('Ui/GemPanel')], [
             node('Gem', (8, 8), (80, 80), [image('Ui/Gem')]),
-            node('Count', (100, 0), (140, 100), [text('15', 44, WHITE, bold=True, fit=28)]),
+            node('Count', (100, 0), (140, 100), [text('15', 44, WHITE, bold=True, min_size=28)]),
         ]),
         node('LanguageButton', (776, 46), (280, 74),
              [image('Ui/LanguageOn'), button('LocalizationBtnCallBack')], [
                  node('Globe', (-36, -10), (94, 94), [image('Ui/Language')]),
                  node('Name', (62, 0), (170, 70),
-                      [text('English', 30, WHITE, bold=True, fit=20)]),
+                      [text('English', 30, WHITE, bold=True, min_size=20)]),
              ]),
     ])
     chapter_list = node('ChapterList', (0, LIST_TOP), (1080, LIST_HEIGHT), [

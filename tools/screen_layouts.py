@@ -10,6 +10,8 @@ docs/assets.md), ink text on the light pictures, white on coral, coral titles.
 """
 import json
 import sys
+
+from layout_nodes import image, node, text
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -28,45 +30,6 @@ DIM = "#1b1426a8"
 
 
 # ---------------------------------------------------------------------------------- nodes
-
-def node(name, pos=None, size=None, components=None, children=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if pos is not None:
-        n["pos"] = list(pos)
-    if size is not None:
-        n["size"] = list(size)
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, radius=None):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if radius:
-        c["cornerRadius"] = radius
-    return c
-
-
-def text(s, size, color, align="center", valign="middle", bold=False, min_size=None,
-         spacing=None):
-    c = {"type": "Text", "text": s, "fontSize": size, "color": color, "align": align,
-         "valign": valign}
-    if bold:
-        c["bold"] = True
-    if min_size:
-        c["minFontSize"] = min_size
-    if spacing:
-        c["lineSpacing"] = spacing
-    return c
-
 
 def button(on_click, sound="Tap"):
     return [{"type": "Button", "onClick": on_click}, {"type": "ClickSound", "sound": sound}]

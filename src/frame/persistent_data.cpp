@@ -52,25 +52,16 @@ void PersistentData::afterWrite(const void* field) {
 FC_PERSISTENT_PROPERTIES(FC_DEFINE_PROPERTY)
 #undef FC_DEFINE_PROPERTY
 
+// Chapter 1 is never locked; 2 to 15 each have a key of their own.
+#define FC_LOCKABLE_CHAPTERS(X) \
+  X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15)
+
 std::string PersistentData::IsChapterLocked(int chapter) {
   switch (chapter) {
 #define FC_LOCK_CASE(n) \
   case n:               \
-    return IsChapter##n##Locked()
-    FC_LOCK_CASE(2);
-    FC_LOCK_CASE(3);
-    FC_LOCK_CASE(4);
-    FC_LOCK_CASE(5);
-    FC_LOCK_CASE(6);
-    FC_LOCK_CASE(7);
-    FC_LOCK_CASE(8);
-    FC_LOCK_CASE(9);
-    FC_LOCK_CASE(10);
-    FC_LOCK_CASE(11);
-    FC_LOCK_CASE(12);
-    FC_LOCK_CASE(13);
-    FC_LOCK_CASE(14);
-    FC_LOCK_CASE(15);
+    return IsChapter##n##Locked();
+    FC_LOCKABLE_CHAPTERS(FC_LOCK_CASE)
 #undef FC_LOCK_CASE
     default:
       return "False";
@@ -81,25 +72,13 @@ void PersistentData::IsChapterLocked(int chapter, const std::string& value) {
   switch (chapter) {
 #define FC_LOCK_CASE(n) \
   case n:               \
-    return IsChapter##n##Locked(value)
-    FC_LOCK_CASE(2);
-    FC_LOCK_CASE(3);
-    FC_LOCK_CASE(4);
-    FC_LOCK_CASE(5);
-    FC_LOCK_CASE(6);
-    FC_LOCK_CASE(7);
-    FC_LOCK_CASE(8);
-    FC_LOCK_CASE(9);
-    FC_LOCK_CASE(10);
-    FC_LOCK_CASE(11);
-    FC_LOCK_CASE(12);
-    FC_LOCK_CASE(13);
-    FC_LOCK_CASE(14);
-    FC_LOCK_CASE(15);
+    return IsChapter##n##Locked(value);
+    FC_LOCKABLE_CHAPTERS(FC_LOCK_CASE)
 #undef FC_LOCK_CASE
     default:
       return;
   }
 }
+#undef FC_LOCKABLE_CHAPTERS
 
 }  // namespace fc

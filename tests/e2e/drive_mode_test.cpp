@@ -15,6 +15,7 @@
 #include "platform/system/data_folder_lock.h"
 #include "platform/system/sqlite_settings_store.h"
 #include "support/case_name.h"
+#include "support/drive_dumps.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
 
@@ -26,13 +27,6 @@ ProcessResult drive(const std::filesystem::path& data, const std::string& comman
   std::vector<std::string> args{"drive", "--data-dir", data.string()};
   args.insert(args.end(), extra.begin(), extra.end());
   return runProgram(FC_CHAPTERS_BIN, args, commands);
-}
-
-std::vector<nlohmann::json> jsonLines(const std::string& out) {
-  std::vector<nlohmann::json> v;
-  std::istringstream ss(out);
-  for (std::string line; std::getline(ss, line);) v.push_back(nlohmann::json::parse(line));
-  return v;
 }
 
 std::int32_t storedInt(const std::filesystem::path& dir, const char* key) {

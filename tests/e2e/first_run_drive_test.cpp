@@ -9,6 +9,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/system/sqlite_settings_store.h"
+#include "support/drive_dumps.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
 
@@ -22,10 +23,7 @@ class FirstStart : public ::testing::Test {
         runProgram(FC_CHAPTERS_BIN, {"drive", "--data-dir", dir.path().string()}, commands);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     err = r.err;
-    std::vector<nlohmann::json> v;
-    std::istringstream ss(r.out);
-    for (std::string line; std::getline(ss, line);) v.push_back(nlohmann::json::parse(line));
-    return v;
+    return jsonLines(r.out);
   }
   static std::string text(const nlohmann::json& dump, const std::string& path) {
     for (const auto& t : dump["texts"])

@@ -9,6 +9,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/system/sqlite_settings_store.h"
+#include "support/drive_dumps.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
 
@@ -29,10 +30,7 @@ class HubDrive : public ::testing::Test {
                                  before + "set-int GDRPEnable 1\nadvance 1\n" + commands);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("drive: line"), std::string::npos) << r.err;
-    std::vector<nlohmann::json> v;
-    std::istringstream ss(r.out);
-    for (std::string line; std::getline(ss, line);) v.push_back(nlohmann::json::parse(line));
-    return v;
+    return jsonLines(r.out);
   }
   static bool shows(const nlohmann::json& dump, const std::string& path) {
     for (const auto& t : dump["texts"])

@@ -7,6 +7,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/system/sqlite_settings_store.h"
+#include "support/drive_dumps.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
 
@@ -26,10 +27,7 @@ class StoryDrive : public ::testing::Test {
         runProgram(FC_CHAPTERS_BIN, args, "set-int GDRPEnable 1\nadvance 1\n" + commands);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     err = r.err;
-    std::vector<nlohmann::json> v;
-    std::istringstream ss(r.out);
-    for (std::string line; std::getline(ss, line);) v.push_back(nlohmann::json::parse(line));
-    return v;
+    return jsonLines(r.out);
   }
   static std::string text(const nlohmann::json& dump, const std::string& suffix) {
     for (const auto& t : dump["texts"]) {
